@@ -5,57 +5,56 @@
 #include "pim/pimeditors.h"
 #include "pim/pimlistmodels.h"
 
-#include <QMenu>
-#include <QWidget>
-
-#include <functional>
 #include <memory>
 
 namespace Ui {
 class TCalendarTab;
 }
-class TMainForm;
+class TContextMenu;
 
 /// The calendar tab: the event list page and the month view page that picks a date for a new event.
-class TCalendarTab : public QWidget, public ITabPage
+class TCalendarTab : public TTabPage
 {
     Q_OBJECT
 public:
-    explicit TCalendarTab(TMainForm &form);
+    explicit TCalendarTab(TTabContext context, QWidget *parent = nullptr);
     ~TCalendarTab() override;
 
-    QWidget *PageWidget() override { return this; }
-    bool ListEmpty() const override { return FModel.rowCount() == 0; }
-    void LoadTabData(TTabCode tabCode) override;
-    void ClearList() override { FModel.Clear(); }
-    /// Shows the list page and puts the month view on today.
+    /// Shows the list page, puts the month view on today and reads the events the first time the page
+    /// is shown after a recognition.
     void Entering() override;
+    bool AcceptsDrops() const override { return true; }
+    /// A dropped vCalendar file is copied onto the player.
+    void DropFile(const QString &path) override;
 
-    /// 0 new event, 1 edit the selected one (new when none), 2 delete the selected ones, 4 new event at
-    /// midnight of the month view's date.
-    void Button_NewCalendarClick(int tag);
+    /// "新規作成": a new event.
+    void NewEvent();
+    /// "編集": the selected event (a new one when none is selected).
+    void EditSelectedEvent();
+    /// "削除": the selected events, after asking.
+    void DeleteEvents();
+    /// A new event at midnight of the month view's date.
+    void NewEventOnDate();
+    /// "取り込み": a vCalendar file chosen in the open dialog.
+    void ImportEvents();
+    /// "期限切れを削除": the events that began before a date the user gives.
+    void DeleteExpiredEvents();
     /// Opens the editor on an event file (full path) or a new event; a preset other than 0 sets every
     /// date and time.
     void EditEvent(const QString &path, TDateTime preset);
-    void DeleteSelectedEvents();
-
     /// Shows the date in the grid, the three pickers and the label.
     void SetCalendarDate(QDate date);
-    /// 0 today, 1..3 the year, month or day picker's date, 4 the grid's date.
-    void SButton_Cal_SetGraphClick(int tag);
-    /// 0 next month, 1 previous month.
-    void CalGraph_NextPrevClick(int tag);
+    /// The month after (+1) or before (-1) the one shown.
+    void StepMonth(int months);
     QDate CalendarDate() const { return FMonth.FDate; }
-
     TCalendarListModel &Model() { return FModel; }
 
 private:
-    void Guarded(const std::function<void()> &command);
+    /// A picker or the grid changed: shows its date everywhere.
+    void DateChosen(QDate date);
 
     std::unique_ptr<Ui::TCalendarTab> FUi;
-    TMainForm &FForm;
     TCalendarListModel FModel;
     TCalendarMonth FMonth;
-    QMenu FPopupMenu;
-    bool FSettingDate = false;
+    TContextMenu *FPopupMenu = nullptr;
 };
