@@ -4,12 +4,65 @@
 #include "platform/safefilewriter.h"
 #include "ui_progressform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
 /// How often the window takes up the step's position and caption.
 constexpr int kRefreshMs = 30;
+
+/// Keeps the user's input from the window the work was started from, as a modal window would, without
+/// blocking that window's close button: closing it asks whether to stop the work.
+class TOwnerInputBlock : public QObject
+{
+public:
+    TOwnerInputBlock(QWidget *owner, QWidget *progress) : FOwner(owner), FProgress(progress)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!FOwner || !widget || widget->window() != FOwner)
+            return false;
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            event->accept(); // no shortcut of the blocked window fires; the key press is dropped below
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+            return true;
+        case QEvent::WindowActivate:
+            if (widget == FOwner && FProgress) // the keys stay with the progress window
+                QTimer::singleShot(0, FProgress, [p = FProgress] {
+                    if (p)
+                        p->activateWindow();
+                });
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> FOwner;
+    QPointer<QWidget> FProgress;
+};
 } // namespace
 
 TProgressForm::TProgressForm(const QString &title, int minimum, int maximum, const TProgressStep &step,
@@ -20,7 +73,6 @@ TProgressForm::TProgressForm(const QString &title, int minimum, int maximum, con
 {
     FUi->setupUi(this);
     setWindowTitle(title);
-    setModal(true);
     FUi->ProgressBar->setRange(minimum, maximum);
     FUi->ProgressBar->setValue(minimum);
     FTask = new TBackgroundTask(this);
@@ -48,7 +100,18 @@ QLabel *TProgressForm::Label() const
 
 int TProgressForm::Execute()
 {
-    exec();
+    {
+        QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const TOwnerInputBlock block(owner, this);
+        // Without an owner nothing could be closed meanwhile: the window is modal then.
+        if (!owner)
+            setWindowModality(Qt::ApplicationModal);
+        QEventLoop loop;
+        connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+        show();
+        if (isVisible())
+            loop.exec(QEventLoop::DialogExec);
+    }
     // The keys go back to the window the work was started from, also where no window manager says so.
     if (QWidget *owner = parentWidget())
         owner->window()->activateWindow();
@@ -139,5 +202,28 @@ void TProgressForm::Refresh()
 int TWidgetProgressRunner::Run(const QString &title, int minimum, int maximum, const TProgressStep &step)
 {
     TProgressForm form(title, minimum, maximum, step, FOwner);
+    TProgressForm *outer = FRunning;
+    FRunning = &form;
+    const auto closeOwner = qScopeGuard([this, outer] {
+        FRunning = outer;
+        if (!FRunning && FCloseOwner && FOwner) {
+            FCloseOwner = false;
+            // Closed once the caller has finished with the work's results.
+            QTimer::singleShot(0, FOwner->window(), &QWidget::close);
+        }
+    });
     return form.Execute();
+}
+
+QString TWidgetProgressRunner::RunningTitle() const
+{
+    return FRunning ? FRunning->windowTitle() : QString();
+}
+
+void TWidgetProgressRunner::StopAndCloseOwner()
+{
+    if (!FRunning)
+        return;
+    FCloseOwner = true;
+    FRunning->CancelWork();
 }

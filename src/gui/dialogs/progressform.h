@@ -17,9 +17,11 @@ class QProgressBar;
 class QTimer;
 class TBackgroundTask;
 
-/// The modal progress window a long operation runs in. The step runs on a worker thread; the window
+/// The progress window a long operation runs in. The step runs on a worker thread; the window
 /// shows its position and caption as they change and stays painted and movable; its cancel button
-/// (or Escape) sets the cancel flag, and the window closes when the step has returned.
+/// (or Escape, or Enter on it) sets the cancel flag, and the window closes when the step has returned.
+/// The window it was opened over takes no input meanwhile, but still hears its close button, so that
+/// the user can be asked whether to stop the work and quit.
 class TProgressForm : public QDialog, private TProgressContext
 {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
     QLabel *Label() const;
 
     void reject() override;
+    /// The cancel button: the step stops after its current item.
+    void CancelWork();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,8 +47,6 @@ protected:
 
 private:
     void StartWork();
-    /// The cancel button: the step stops after its current item.
-    void CancelWork();
     /// Shows the latest position and caption the step has set.
     void Refresh();
 
@@ -77,9 +79,16 @@ public:
     explicit TWidgetProgressRunner(QWidget *owner = nullptr) : FOwner(owner) {}
     void SetOwner(QWidget *owner) { FOwner = owner; }
 
+    /// The title of the work running now; empty when none runs.
+    QString RunningTitle() const;
+    /// Stops the running work; the owner's window is closed once it has stopped.
+    void StopAndCloseOwner();
+
 protected:
     int Run(const QString &title, int minimum, int maximum, const TProgressStep &step) override;
 
 private:
     QWidget *FOwner;
+    TProgressForm *FRunning = nullptr;
+    bool FCloseOwner = false;
 };

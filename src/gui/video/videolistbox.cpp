@@ -158,6 +158,15 @@ void TVideoListBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Enter opens the details of the focused video, as it does for a song.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && currentIndex().isValid()) {
+        if (CurrentRow() < 0)
+            setCurrentIndex(currentIndex());
+        emit RowActivated(CurrentRow());
+        event->accept();
+        return;
+    }
     QListView::keyPressEvent(event);
 }
 
