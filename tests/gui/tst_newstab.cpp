@@ -194,9 +194,10 @@ void TstNewsTab::listShape()
     QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), u"サイト名"_s);
     QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), u"URL"_s);
     QCOMPARE(list->model()->headerData(2, Qt::Horizontal).toString(), u"最終更新"_s);
-    QCOMPARE(list->columnWidth(0), 148);
-    QCOMPARE(list->columnWidth(1), 255);
-    QVERIFY(list->columnWidth(2) >= 105); // the last column takes the rest of the width
+    // The columns' own widths; width to spare is shared among them.
+    QCOMPARE(list->ColumnWidth(u"サイト名"_s), 148);
+    QCOMPARE(list->ColumnWidth(u"URL"_s), 255);
+    QVERIFY(list->columnWidth(0) >= 148 && list->columnWidth(1) >= 255 && list->columnWidth(2) >= 105);
     // The default sites, unticked, never updated.
     QCOMPARE(list->model()->rowCount(), 5);
     QCOMPARE(list->model()->index(0, 0).data().toString(), u"日経デジタルARENA"_s);
@@ -310,6 +311,8 @@ void TstNewsTab::edit()
     TFixture f({SiteLine(u"一"_s, u"file:///1"_s, true), SiteLine(u"二"_s, u"file:///2"_s, false)});
     auto form = f.Make();
     QVERIFY(OpenNewsTab(*form));
+    // The focused first row is selected on arrival; "nothing selected" is a selection the user cleared.
+    List(*form)->selectionModel()->clear();
     if (selected >= 0)
         List(*form)->SelectItem(selected);
     TEditorScript script;
@@ -394,6 +397,8 @@ void TstNewsTab::remove()
     TFixture f({SiteLine(u"一"_s, u"file:///1"_s, true), SiteLine(u"二"_s, u"file:///2"_s, false)});
     auto form = f.Make();
     QVERIFY(OpenNewsTab(*form));
+    // The focused first row is selected on arrival; "nothing selected" is a selection the user cleared.
+    List(*form)->selectionModel()->clear();
     if (selected >= 0)
         List(*form)->SelectItem(selected);
     f.dialogs.FAnswers = answers;

@@ -1,5 +1,6 @@
 #include "mainform/elidedpath.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMargins>
@@ -59,7 +60,20 @@ void ShowElidedText(QLabel *label, const QString &text, Qt::TextElideMode mode)
     label->setProperty(kFullTextProperty, text);
     label->setProperty(kElideModeProperty, int(mode));
     label->setToolTip(text);
+    NameValue(label, text);
     TElideOnResize::Elide(label);
+}
+
+void NameValue(QLabel *label, const QString &whole)
+{
+    //: What a screen reader says for a value that is empty
+    label->setAccessibleName(whole.isEmpty() ? QCoreApplication::translate("ValueLabel", "空欄") : whole);
+}
+
+void ShowValue(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    NameValue(label, text);
 }
 
 QString FullLabelText(const QLabel *label)

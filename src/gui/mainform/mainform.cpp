@@ -18,8 +18,10 @@
 #include "platform/mountwatcher.h"
 #include "session/playersession.h"
 #include "ui_mainform.h"
+#include "widgets/keyboardaids.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -49,6 +51,7 @@ TMainForm::TMainForm(const TMainFormSetup &setup, QWidget *parent)
     : QMainWindow(parent), FUi(std::make_unique<Ui::TMainForm>())
 {
     InitResources();
+    TKeyboardAids::Install(QCoreApplication::instance());
     FUi->setupUi(this);
     setWindowIcon(QIcon(u":/icons/sorvo.png"_s));
     FManualFile = setup.manualFile;
@@ -65,6 +68,14 @@ TMainForm::TMainForm(const TMainFormSetup &setup, QWidget *parent)
         QToolButton *button = TabButton(page);
         button->setIcon(QIcon(QString::fromLatin1(kTabIcons[page])));
         button->setIconSize(QSize(32, 32));
+        // The tip names the page's function key (none for the debug page).
+        const auto key = std::find(std::begin(kFunctionKeyPages), std::end(kFunctionKeyPages), page);
+        if (key != std::end(kFunctionKeyPages))
+            button->setToolTip(
+                u"%1 (F%2)"_s.arg(button->text()).arg(key - std::begin(kFunctionKeyPages) + 1));
+        // The tab bar is one stop of the Tab key; Left and Right walk along it.
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
         if (page != pgDebug)
             FTabGroup->addButton(button, page);
     }
@@ -90,9 +101,11 @@ TMainForm::TMainForm(const TMainFormSetup &setup, QWidget *parent)
     FStatus0->setObjectName(u"StatusPanel0"_s);
     FStatus0->setAlignment(Qt::AlignCenter);
     FStatus0->setMinimumWidth(100);
+    FStatus0->setContentsMargins(8, 0, 8, 0); // "[接続待ち]" kept off the window's edge
     FStatus1 = new QLabel(this);
     FStatus1->setObjectName(u"StatusPanel1"_s);
     FStatus1->setMinimumWidth(100);
+    FStatus1->setContentsMargins(4, 0, 4, 0);
     FUi->StatusBar->addWidget(FStatus0);
     FUi->StatusBar->addWidget(FStatus1, 1);
 
@@ -209,6 +222,9 @@ void TMainForm::RegisterTabPage(int page, TTabPage *tab)
         return;
     delete FPages[size_t(page)]; // a page given again replaces the one before
     FPages[size_t(page)] = tab;
+    // Every page keeps the same margin from the window's edges, its title and buttons included.
+    if (QLayout *layout = tab->layout(); layout && page != pgPlayer)
+        layout->setContentsMargins(6, 4, 6, 4);
     FUi->PageControl->widget(page)->layout()->addWidget(tab);
 }
 
@@ -222,8 +238,12 @@ void TMainForm::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!FShown) {
         FShown = true;
-        // The player page has the focus once the window is shown: the first recognition starts then.
-        QTimer::singleShot(0, this, [this] { PageChosen(CurrentPage()); });
+        // The player page is shown and the first recognition starts; the keys start on the tab bar,
+        // where no key press changes the player.
+        QTimer::singleShot(0, this, [this] {
+            PageChosen(CurrentPage());
+            TabButton(CurrentPage())->setFocus(Qt::TabFocusReason);
+        });
     }
 }
 
@@ -254,6 +274,10 @@ void TMainForm::HidePlayerTabs()
     FUi->PageControl->setCurrentIndex(pgPlayer);
     FWatcher->StopWatchingPlayer();
     FStatus0->setText(tr("[接続待ち]"));
+    // What the pages of the player said does not hold for the next one.
+    for (int page = pgSongs; page < pgCount; ++page)
+        FPageStatus[size_t(page)].clear();
+    ShowPageStatus(pgPlayer);
 }
 
 void TMainForm::PageChosen(int page)
@@ -263,6 +287,7 @@ void TMainForm::PageChosen(int page)
     if (page != pgDebug)
         FUi->TabButton_Debug->setChecked(false);
     FUi->PageControl->setCurrentIndex(page);
+    ShowPageStatus(page);
     if (TTabPage *tab = FPages[size_t(page)])
         RunGuarded(Dialogs(), [tab] { tab->Entering(); });
 }
@@ -297,8 +322,55 @@ void TMainForm::keyPressEvent(QKeyEvent *event)
 
 void TMainForm::SetStatusText(const QString &text)
 {
+    FPageStatus[size_t(CurrentPage())] = text;
     // A message naming a long folder is cut with "…" rather than widening the window; whole in the tip.
     ShowElidedText(FStatus1, text);
+}
+
+void TMainForm::ShowPageStatus(int page)
+{
+    ShowElidedText(FStatus1, FPageStatus[size_t(page)]);
+}
+
+bool TMainForm::MoveAlongTabs(QToolButton *from, int step)
+{
+    const int count = int(FTabButtons.size());
+    int at = int(std::find(FTabButtons.begin(), FTabButtons.end(), from) - FTabButtons.begin());
+    for (int i = 1; i < count; ++i) {
+        QToolButton *button = FTabButtons[size_t(((at + step * i) % count + count) % count)];
+        if (button->isVisible()) {
+            button->setFocus(Qt::TabFocusReason);
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QToolButton *>(watched);
+    if (button && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right))
+            return MoveAlongTabs(button, key->key() == Qt::Key_Left ? -1 : 1);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // Work in the progress window is stopped, not left behind or cut off, when the window is closed.
+    const QString running = FOwnProgress ? FOwnProgress->RunningTitle() : QString();
+    if (!running.isEmpty()) {
+        event->ignore();
+        //: %1 is the title of the progress window, e.g. the news download's
+        if (Dialogs().AskYesNo(tr("「%1」の作業中です。作業を中止して終了しますか?").arg(running)) ==
+            TDialogAnswer::Yes)
+            FOwnProgress->StopAndCloseOwner();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 QString TMainForm::StatusText(int panel) const

@@ -23,6 +23,7 @@ class TKiruIPodINI;
 class TMountWatcher;
 class TPlayerPage;
 class TPlayerSession;
+class TWidgetProgressRunner;
 struct TPlayerInfo;
 
 /// What the main window is built from; empty members take the program's defaults.
@@ -88,6 +89,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -99,13 +102,17 @@ private:
     /// The page of a tab button has been chosen (click, function key, accessible action).
     void PageChosen(int page);
     void PlaceWindow(const QSize &windowSize);
+    /// The status line of a page: each page keeps the last text said while it was shown.
+    void ShowPageStatus(int page);
+    /// Left and Right on a tab button move to the next visible one and show its page.
+    bool MoveAlongTabs(QToolButton *from, int step);
     void StoreState();
 
     std::unique_ptr<Ui::TMainForm> FUi;
     std::unique_ptr<IDriveTable> FOwnDrives;
     std::unique_ptr<IUserDialogs> FOwnDialogs;
     std::unique_ptr<TGuiThreadDialogs> FDialogs;
-    std::unique_ptr<IProgressRunner> FOwnProgress;
+    std::unique_ptr<TWidgetProgressRunner> FOwnProgress;
     IProgressRunner *FProgress = nullptr;
     TMountWatcher *FWatcher = nullptr;
     std::unique_ptr<TKiruIPodINI> FSettings;
@@ -116,6 +123,7 @@ private:
     QButtonGroup *FTabGroup = nullptr;
     QLabel *FStatus0 = nullptr;
     QLabel *FStatus1 = nullptr;
+    std::array<QString, pgCount> FPageStatus; // panel 1's text of each page
     QString FManualFile;
     bool FDebugMode = false;
     bool FShown = false;

@@ -17,6 +17,8 @@
 #include "session/playersession.h"
 #include "ui_songtab.h"
 #include "widgets/contextmenu.h"
+#include "widgets/keyboardaids.h"
+#include "widgets/keyswallower.h"
 
 #include <QDir>
 #include <QStandardItemModel>
@@ -27,13 +29,11 @@ TSongTab::TSongTab(TTabContext context, QWidget *parent)
     : TTabPage(context, parent), FUi(std::make_unique<Ui::TSongTab>())
 {
     FUi->setupUi(this);
+    NameKeyInTip(FUi->SButton_OutSongs, u"F9"_s);
     FModel = new TSongListModel(this);
     FUi->SongListView->SetReportModel(FModel);
-    FUi->SongListView->SetColumnWidths({125, 100, 95, 75});
-    // The list fits its pane with the play count as the only play column; the header's menu shows the
-    // others.
-    FUi->SongListView->SetHiddenColumns(
-        {FModel->headerData(4, Qt::Horizontal).toString(), FModel->headerData(5, Qt::Horizontal).toString()});
+    RestoreColumns();
+    connect(FUi->SongListView, &TReportListView::ColumnsChanged, this, &TSongTab::StoreColumns);
     FTree = new QStandardItemModel(this);
     FUi->SongTreeView->setModel(FTree);
     FUi->Splitter_Songs->setStretchFactor(0, 3);
@@ -51,6 +51,8 @@ TSongTab::TSongTab(TTabContext context, QWidget *parent)
     FMenu_OutSongs = FListMenu->Add(
         u"Menu_OutSongs"_s, tr("曲を取り出す(&X)"), {QKeySequence(u"F9"_s)}, [this] { ExtractSongs(); },
         this);
+    // F9 anywhere on the page is its copy command, even while it is disabled.
+    SwallowKey(this, Qt::Key_F9);
     FListMenu->addSeparator();
     FListMenu->Add(
         u"Menu_FindSongs"_s, tr("曲の検索(&F)"), {QKeySequence(u"Ctrl+F"_s)}, [this] { FindSongs(); }, this);
@@ -78,7 +80,7 @@ TSongTab::TSongTab(TTabContext context, QWidget *parent)
             [this] { Guarded([this] { SaveScrobbleLog(); }); });
     // Choosing a playlist shows its songs; any other node the whole list.
     connect(FUi->SongTreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) { FPlayLists->Show(FPlayLists->PlayListOf(current)); });
+            [this](const QModelIndex &current) { ShowPlayList(current); });
     connect(FUi->SongListView, &TReportListView::ItemActivated, this,
             [this] { Guarded([this] { ShowSongInfo(); }); });
     connect(FUi->SongTreeView, &QTreeView::doubleClicked, this,
@@ -95,6 +97,36 @@ TSongTab::TSongTab(TTabContext context, QWidget *parent)
 }
 
 TSongTab::~TSongTab() = default;
+
+void TSongTab::RestoreColumns()
+{
+    // By default the list fits its pane with the play count as the only play column; the header's menu
+    // shows the others. The playlist view shares these columns by their captions.
+    QList<int> widths{125, 100, 95, 75, 110, 80};
+    const QStringList stored = Settings().FSongList_Widths.split(u',', Qt::SkipEmptyParts);
+    for (qsizetype column = 0; column < stored.size() && column < widths.size(); ++column)
+        if (const int width = stored.at(column).trimmed().toInt(); width >= 16 && width <= 4000)
+            widths[column] = width;
+    FUi->SongListView->SetColumnWidths(widths);
+    QStringList hidden;
+    for (const QString &number : Settings().FSongList_Hidden.split(u',', Qt::SkipEmptyParts))
+        if (const int column = number.trimmed().toInt(); column > 0 && column < FModel->columnCount())
+            hidden.append(FModel->ColumnCaption(column));
+    FUi->SongListView->SetHiddenColumns(hidden);
+}
+
+void TSongTab::StoreColumns()
+{
+    QStringList widths, hidden;
+    for (int column = 0; column < FModel->columnCount(); ++column) {
+        const QString caption = FModel->ColumnCaption(column);
+        widths.append(QString::number(FUi->SongListView->ColumnWidth(caption)));
+        if (FUi->SongListView->HiddenColumns().contains(caption))
+            hidden.append(QString::number(column));
+    }
+    Settings().FSongList_Widths = widths.join(u',');
+    Settings().FSongList_Hidden = hidden.join(u',');
+}
 
 void TSongTab::ClearList()
 {
@@ -144,6 +176,23 @@ void TSongTab::LoadSongList()
     FLoaded = true;
     FillTree();
     UpdateCopyCommands();
+    Status().SetStatusText(text);
+}
+
+void TSongTab::ShowPlayList(const QModelIndex &node)
+{
+    const int list = FPlayLists->PlayListOf(node);
+    const bool wasShown = FPlayLists->Shown() >= 0;
+    FPlayLists->Show(list);
+    if (list < 0) {
+        if (wasShown)
+            UpdateSongSelection();
+        return;
+    }
+    // The count is the playlist's; what the song list cannot show is said, not silently dropped.
+    QString text = tr("プレイリスト「%1」: %n 曲", "", FPlayLists->ShownCount()).arg(node.data().toString());
+    if (const int leftOut = FPlayLists->ShownLeftOut(); leftOut > 0)
+        text += tr(" (ビデオ %n 本は曲の一覧にないため表示していません)", "", leftOut);
     Status().SetStatusText(text);
 }
 

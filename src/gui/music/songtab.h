@@ -60,6 +60,11 @@ public:
     QStandardItemModel &TreeModel() { return *FTree; }
 
 private:
+    /// The song list's column widths and hidden columns from the settings, and back.
+    void RestoreColumns();
+    void StoreColumns();
+    /// Shows the playlist a tree node stands for (the whole list for any other node) and its count.
+    void ShowPlayList(const QModelIndex &node);
     void FillTree();
     void UpdateCopyCommands();
 

@@ -7,6 +7,8 @@
 #include "session/playersession.h"
 #include "ui_newstab.h"
 #include "widgets/contextmenu.h"
+#include "widgets/keyboardaids.h"
+#include "widgets/keyswallower.h"
 
 #include <QTimer>
 
@@ -16,6 +18,7 @@ TNewsTab::TNewsTab(TTabContext context, QWidget *parent)
     : TTabPage(context, parent), FUi(std::make_unique<Ui::TNewsTab>())
 {
     FUi->setupUi(this);
+    NameKeyInTip(FUi->SButton_Download, u"F9"_s);
     FUi->URLListView->SetReportModel(&Session().NewsSites());
     FUi->URLListView->SetColumnWidths({148, 255, 105});
     FEditor = new TEditURLForm(Dialogs(), this);
@@ -33,6 +36,7 @@ TNewsTab::TNewsTab(TTabContext context, QWidget *parent)
     FMenu = new TContextMenu(u"PopupMenu_URLList"_s, FUi->URLListView, Dialogs());
     FMenu->Add(
         u"D1"_s, tr("ダウンロード更新(&D)..."), {QKeySequence(Qt::Key_F9)}, [this] { DownloadNews(); }, this);
+    SwallowKey(this, Qt::Key_F9);
     FMenu->addSeparator();
     FMenu->Add(u"N19"_s, tr("サイトの新規追加(&N)"), {}, [this] { AddSite(); });
     FMenu->Add(u"N18"_s, tr("サイトの編集(&E)"), EnterKeys(), [this] { EditSelectedSite(); });

@@ -10,6 +10,7 @@
 #include "session/playersession.h"
 #include "ui_phototab.h"
 #include "widgets/contextmenu.h"
+#include "widgets/keyboardaids.h"
 #include "widgets/keyswallower.h"
 
 #include <QFileInfo>
@@ -21,6 +22,7 @@ TPhotoTab::TPhotoTab(TTabContext context, QWidget *parent)
     : TTabPage(context, parent), FUi(std::make_unique<Ui::TPhotoTab>())
 {
     FUi->setupUi(this);
+    NameKeyInTip(FUi->SButton_ExtractPhotos, u"F9"_s);
     FUi->PhotoAlbumListView->SetReportModel(&FAlbums);
     FUi->PhotoAlbumListView->horizontalHeader()->hide();
     FUi->PhotoAlbumListView->horizontalHeader()->setStretchLastSection(true);
@@ -31,9 +33,11 @@ TPhotoTab::TPhotoTab(TTabContext context, QWidget *parent)
                 [this] { CheckAlbums(true); });
     FPopup->Add(u"N27"_s, tr("全ての選択を解除(&R)"), {}, [this] { CheckAlbums(false); });
     FPopup->addSeparator();
-    FExtract = FPopup->Add(u"Menu_ExtractPhotos"_s, tr("フォトを取り出す(&X)"), {QKeySequence(Qt::Key_F9)},
-                           [this] { ExtractPhotos(); });
-    SwallowKey(FUi->PhotoAlbumListView, Qt::Key_F9);
+    FExtract = FPopup->Add(
+        u"Menu_ExtractPhotos"_s, tr("フォトを取り出す(&X)"), {QKeySequence(Qt::Key_F9)},
+        [this] { ExtractPhotos(); }, this);
+    // F9 anywhere on the page is its export command (as on the song page), even while it is disabled.
+    SwallowKey(this, Qt::Key_F9);
 
     connect(FUi->SButton_ExtractPhotos, &QPushButton::clicked, this,
             [this] { Guarded([this] { ExtractPhotos(); }); });

@@ -11,6 +11,7 @@
 #include "ui_videotab.h"
 #include "video/videolistbox.h"
 #include "widgets/contextmenu.h"
+#include "widgets/keyboardaids.h"
 #include "widgets/keyswallower.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,6 +20,7 @@ TVideoTab::TVideoTab(TTabContext context, QWidget *parent)
     : TTabPage(context, parent), FUi(std::make_unique<Ui::TVideoTab>())
 {
     FUi->setupUi(this);
+    NameKeyInTip(FUi->SButton_ExtractVideos, u"F9"_s);
     FUi->VideoListBox->setModel(&FModel);
     FDelegate = new TVideoRowDelegate(FUi->VideoListBox);
     FUi->VideoListBox->setItemDelegate(FDelegate);
@@ -33,12 +35,13 @@ TVideoTab::TVideoTab(TTabContext context, QWidget *parent)
     FPopup->addSeparator();
     FExtract = FPopup->Add(
         u"Menu_Video_Extract"_s, tr("ビデオを取り出す(&X)"), {QKeySequence(Qt::Key_F9)},
-        [this] { ExtractVideos(); }, nullptr, tr("iPod内のビデオをPCに取り出します"));
+        [this] { ExtractVideos(); }, this, tr("iPod内のビデオをPCに取り出します"));
     FPopup->addSeparator();
     FPopup->Add(
         u"N30"_s, tr("ビデオの詳細情報"), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { ShowVideoInfo(); },
         nullptr, tr("ビデオの詳細な情報を表示します"));
-    SwallowKey(FUi->VideoListBox, Qt::Key_F9);
+    // F9 anywhere on the page is its copy command (as on the song page), even while it is disabled.
+    SwallowKey(this, Qt::Key_F9);
 
     connect(FUi->SButton_ExtractVideos, &QPushButton::clicked, this,
             [this] { Guarded([this] { ExtractVideos(); }); });
