@@ -31,15 +31,23 @@ void TstReportListView::columnsFillAndKeepWidths()
     view.resize(600, 200);
     view.show();
     QHeaderView *header = view.horizontalHeader();
-    // The last column takes what the others leave.
+    const auto widths = [&] {
+        return QList<int>{view.columnWidth(0), view.columnWidth(1), view.columnWidth(2)};
+    };
+    // Width to spare is shared in proportion to the columns' widths; the last column ends at the edge.
+    QVERIFY(view.columnWidth(1) > 60);
+    QVERIFY(qAbs(view.columnWidth(0) - 2 * view.columnWidth(1)) <= 2);
     QCOMPARE(header->sectionPosition(3) + header->sectionSize(3), view.viewport()->width());
 
-    header->resizeSection(0, 150); // the user drags the first column wider
-    model.Fill(rows);              // a reload
-    QCOMPARE(view.columnWidth(0), 150);
-    QCOMPARE(view.columnWidth(1), 60);
-    QCOMPARE(view.columnWidth(2), 80);
+    header->resizeSection(0, 150); // the user drags the first column
+    const QList<int> dragged = widths();
+    QCOMPARE(dragged.at(0), 150);
+    model.Fill(rows); // a reload keeps the layout the user made
+    QCOMPARE(widths(), dragged);
     QCOMPARE(header->sectionPosition(3) + header->sectionSize(3), view.viewport()->width());
+    // A wider view grows every column in proportion.
+    view.resize(900, 200);
+    QVERIFY(view.columnWidth(0) > 150 && view.columnWidth(1) > dragged.at(1));
 }
 
 void TstReportListView::homeAndEndGoToTheEnds_data()

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include <QToolButton>
 #include <QTreeView>
@@ -49,11 +51,14 @@ struct TFixture
     TSongTab *tab = nullptr;
 
     explicit TFixture(const QList<TFixtureSong> &songs, int cancelAfter = -1,
-                      const QList<TFixturePlaylist> &playlists = {}, const QByteArray &playCounts = {})
+                      const QList<TFixturePlaylist> &playlists = {}, const QByteArray &playCounts = {},
+                      const std::function<void(TKiruIPodINI &)> &settings = {})
     {
         const QString settingsFile = dir.filePath(u"Velmor.INI"_s);
         TKiruIPodINI ini(settingsFile);
         ini.FCopyright = true;
+        if (settings)
+            settings(ini);
         ini.Save();
         root = dir.filePath(u"player"_s);
         QDir().mkpath(root);
@@ -176,6 +181,7 @@ private slots:
     void informationWindowChecksRow();
     void extraction();
     void playlistBranch();
+    void columnsKept();
     void extractPlaylist();
     void scrobbleLog();
 };
@@ -352,7 +358,7 @@ void TstSongTab::search()
     OnModal([&](QWidget *window) {
         QCOMPARE(window->windowTitle(), u"曲の検索"_s);
         auto *pages = window->findChild<QTabWidget *>(u"Findpages"_s);
-        QVERIFY(!pages->isTabVisible(1));
+        QCOMPARE(pages->count(), 2); // the playlist page is not there, not even hidden
         window->findChild<QLineEdit *>(u"Edit_FindSongs"_s)->setText(text);
         const QStringList radios = {u"RadioButton_Artist"_s, u"RadioButton_Title"_s, u"RadioButton_Album"_s,
                                     u"RadioButton_All"_s};
@@ -378,7 +384,7 @@ void TstSongTab::searchByArtist()
     f.form->Settings().FPageIndex = 2;
     OnModal([&](QWidget *window) {
         auto *pages = window->findChild<QTabWidget *>(u"Findpages"_s);
-        QCOMPARE(pages->currentIndex(), 2);
+        QCOMPARE(pages->currentWidget()->objectName(), u"TabSheet_Artists"_s);
         auto *list = window->findChild<TReportListView *>(u"ArtistsListView"_s);
         TReportListModel *model = list->ReportModel();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -478,6 +484,14 @@ void TstSongTab::playlistBranch()
     QVERIFY(shown != &f.List());
     QAbstractItemModelTester tester(shown, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(shown->headerData(0, Qt::Horizontal).toString(), u"位置"_s);
+    // The library's columns, hidden as the song list hides them; the count is the playlist's, and the
+    // video it leaves out is said.
+    QCOMPARE(shown->columnCount(), f.List().columnCount() + 1);
+    QCOMPARE(shown->headerData(1, Qt::Horizontal).toString(), f.List().ColumnCaption(0));
+    QCOMPARE(shown->headerData(4, Qt::Horizontal).toString(), u"再生回数"_s);
+    QVERIFY(!view->isColumnHidden(4));
+    QVERIFY(view->isColumnHidden(5) && view->isColumnHidden(6));
+    QCOMPARE(f.Status(), u"プレイリスト「Drive」: 3 曲 (ビデオ 1 本は曲の一覧にないため表示していません)"_s);
     QStringList rows;
     for (int row = 0; row < shown->rowCount(); ++row)
         rows << shown->index(row, 0).data().toString() + u' ' + shown->index(row, 1).data().toString();
@@ -494,6 +508,48 @@ void TstSongTab::playlistBranch()
     tree->setCurrentIndex(f.tab->TreeModel().index(0, 0));
     QCOMPARE(view->model(), &f.List());
     QCOMPARE(f.CheckedTitles().size(), 2);
+    QVERIFY(f.Status().startsWith(u"2 曲を選択しています"_s));
+}
+
+void TstSongTab::columnsKept()
+{
+    QString file;
+    {
+        TFixture f(Library());
+        auto *view = f.Child<TReportListView>(u"SongListView"_s);
+        // By default the play count is the only play column.
+        QVERIFY(!view->isColumnHidden(3) && view->isColumnHidden(4) && view->isColumnHidden(5));
+        // The header's menu hides the album; a drag widens the artist.
+        QTimer::singleShot(0, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu && menu->objectName() == u"HeaderMenu"_s);
+            menu->actions().at(2)->trigger();
+            menu->close();
+        });
+        emit view->horizontalHeader()->customContextMenuRequested(QPoint(5, 5));
+        QVERIFY(view->isColumnHidden(2));
+        view->horizontalHeader()->resizeSection(1, 400);
+        const int artist = view->ColumnWidth(f.List().ColumnCaption(1));
+        QVERIFY(artist > 100);
+        f.form.reset(); // the settings are written as the window goes
+        TKiruIPodINI saved(f.dir.filePath(u"Velmor.INI"_s));
+        QCOMPARE(saved.FSongList_Hidden, u"2,4,5"_s);
+        QCOMPARE(saved.FSongList_Widths.split(u',').value(1).toInt(), artist);
+        file = saved.FSongList_Widths;
+    }
+    // The next start shows the columns as they were left, whatever language names them.
+    TFixture f(Library(), -1, {}, {}, [&](TKiruIPodINI &ini) {
+        ini.FSongList_Widths = file;
+        ini.FSongList_Hidden = u"1,5"_s;
+    });
+    auto *view = f.Child<TReportListView>(u"SongListView"_s);
+    QVERIFY(view->isColumnHidden(1) && !view->isColumnHidden(2) && !view->isColumnHidden(4));
+    QVERIFY(view->isColumnHidden(5));
+    QCOMPARE(QString::number(view->ColumnWidth(f.List().ColumnCaption(1))), file.section(u',', 1, 1));
+    // Width to spare is shared by the shown columns, not all given to the last one.
+    const int room = view->viewport()->width();
+    QVERIFY(view->columnWidth(0) >= view->ColumnWidth(f.List().ColumnCaption(0)));
+    QVERIFY(view->columnWidth(4) < room / 2);
 }
 
 void TstSongTab::extractPlaylist()

@@ -54,7 +54,7 @@ void TstPlayHistoryFiles::playlistText_data()
     const QStringList all{u"/out/a/1.mp3"_s, u"/out/b c/2.mp3"_s, u"/out/3(2).mp3"_s};
     QTest::addRow("order, subfolders, renamed copy")
         << QList<qint32>{3, 1, 2} << all
-        << QByteArray("#EXTM3U\n#EXTINF:3, - Alone\n3(2).mp3\n#EXTINF:1,Artist - Title\na/1.mp3\n"
+        << QByteArray("#EXTM3U\n#EXTINF:3,Alone\n3(2).mp3\n#EXTINF:1,Artist - Title\na/1.mp3\n"
                       "#EXTINF:2,A\tB - Two lines\nb c/2.mp3\n")
         << QList<int>{};
     QTest::addRow("not copied left out, unknown track ignored")
@@ -65,7 +65,7 @@ void TstPlayHistoryFiles::playlistText_data()
         << QList<qint32>{1, 2, 3}
         << QStringList{u"/out/#1 Hit.mp3"_s, u"/out/ Lead/2.mp3"_s, u"/out/a/#3.mp3"_s}
         << QByteArray("#EXTM3U\n#EXTINF:1,Artist - Title\n./#1 Hit.mp3\n#EXTINF:2,A\tB - Two lines\n"
-                      "./ Lead/2.mp3\n#EXTINF:3, - Alone\na/#3.mp3\n")
+                      "./ Lead/2.mp3\n#EXTINF:3,Alone\na/#3.mp3\n")
         << QList<int>{};
     QTest::addRow("nothing copied") << QList<qint32>{1} << QStringList{QString(), QString(), QString()}
                                     << QByteArray("#EXTM3U\n") << QList<int>{0};

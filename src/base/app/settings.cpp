@@ -83,6 +83,8 @@ const TKey kKeys[] = {
     {u"Photos", u"PosX", &TKiruIPodINI::FPosX},
     {u"Photos", u"PosY", &TKiruIPodINI::FPosY},
     {u"Language", u"Language", &TKiruIPodINI::FLanguage},
+    {u"SongList", u"Widths", &TKiruIPodINI::FSongList_Widths},
+    {u"SongList", u"Hidden", &TKiruIPodINI::FSongList_Hidden},
 };
 
 const QString kSiteSection = u"RSSURLData"_s;

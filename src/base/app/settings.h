@@ -107,6 +107,11 @@ public:
     int FPhotoCopy_Type = 0;
     // Language: "ja", "en", or empty for the system's
     QString FLanguage;
+
+    // The song list's columns by their place in the list (not their caption, which the language changes):
+    // widths in pixels and the hidden columns, each ","-separated; empty for the defaults.
+    QString FSongList_Widths;
+    QString FSongList_Hidden = QStringLiteral("4,5");
     // Photos
     int FPhotos_Type = 0;
     int FPosX = 0;

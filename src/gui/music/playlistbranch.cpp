@@ -80,17 +80,25 @@ void TPlayListBranch::Show(int playList)
         FModel->Fill(FDb->FSongs, FDb->FPlayLists.Items(playList));
         if (FShown < 0) {
             FList.SetReportModel(FModel);
-            FList.SetColumnWidths({50, 125, 100, 95, 75});
+            FList.SetColumnWidths({50}); // the song list's columns keep their widths
         }
         FShown = playList;
         return;
     }
-    if (FShown >= 0) {
+    if (FShown >= 0)
         FList.SetReportModel(&FSongs);
-        FList.SetColumnWidths({125, 100, 95, 75});
-    }
     FShown = -1;
     FModel->Clear();
+}
+
+int TPlayListBranch::ShownCount() const
+{
+    return FShown >= 0 ? FModel->rowCount() : 0;
+}
+
+int TPlayListBranch::ShownLeftOut() const
+{
+    return FShown >= 0 ? FModel->LeftOut() : 0;
 }
 
 int TPlayListBranch::CurrentSongItem() const

@@ -35,6 +35,9 @@ public:
     /// Shows the playlist's songs in the list; -1 shows the whole song list.
     void Show(int playList);
     int Shown() const { return FShown; }
+    /// The shown playlist's rows, and its entries that the song list cannot show (videos).
+    int ShownCount() const;
+    int ShownLeftOut() const;
     /// The song list's item of the list view's current row, whichever list is shown; -1 for none.
     int CurrentSongItem() const;
     /// The song list's items of a playlist, each once, in playlist order.

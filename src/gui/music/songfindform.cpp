@@ -13,8 +13,11 @@ TSongFindForm::TSongFindForm(TKiruIPodINI &settings, const QList<TArtistTick> &a
 {
     FUi->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // The playlist page is never shown; the page numbers still count it.
-    FUi->Findpages->setTabVisible(1, false);
+    // The playlist page is never shown, so it is taken out (a hidden page is still read out to a screen
+    // reader); the stored page numbers still count it.
+    FUi->Findpages->removeTab(FUi->Findpages->indexOf(FUi->TabSheet_PlayList));
+    delete FUi->TabSheet_PlayList;
+    FUi->TabSheet_PlayList = nullptr;
     FTypes = new QButtonGroup(this);
     FTypes->addButton(FUi->RadioButton_Artist, kFindArtist);
     FTypes->addButton(FUi->RadioButton_Title, kFindTitle);
@@ -30,11 +33,11 @@ TSongFindForm::TSongFindForm(TKiruIPodINI &settings, const QList<TArtistTick> &a
         button->setChecked(true);
     else
         FUi->RadioButton_All->setChecked(true);
-    FUi->Findpages->setCurrentIndex(settings.FPageIndex == 2 ? 2 : 0);
+    FUi->Findpages->setCurrentWidget(settings.FPageIndex == 2 ? FUi->TabSheet_Artists : FUi->TabSheet_Songs);
 
     // The caret starts where the user types: the keywords, or the artist list on its page.
     const auto focusPage = [this](int page) {
-        if (page == 2)
+        if (FUi->Findpages->widget(page) == FUi->TabSheet_Artists)
             FUi->ArtistsListView->setFocus();
         else
             FUi->Edit_FindSongs->setFocus();
@@ -49,7 +52,7 @@ TSongFindForm::~TSongFindForm() = default;
 
 int TSongFindForm::ActivePage() const
 {
-    return FUi->Findpages->currentIndex();
+    return FUi->Findpages->currentWidget() == FUi->TabSheet_Artists ? 2 : 0;
 }
 
 QList<TArtistTick> TSongFindForm::Ticks() const

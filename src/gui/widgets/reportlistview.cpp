@@ -39,11 +39,23 @@ TReportListView::TReportListView(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, &TReportListView::ShowHeaderMenu);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
-        if (FReloading)
+        // Only a drag is the user's width; the last shown column takes what is left and has none.
+        if (FFitting || width <= 0 || isColumnHidden(column) || column == LastShownColumn())
             return;
-        if (FColumnWidths.size() <= column)
-            FColumnWidths.resize(column + 1, -1);
-        FColumnWidths[column] = width;
+        // The widths shown become the columns' own, the last one's what is left of the view: the layout the
+        // user made stays as it is across reloads and restarts, and grows in proportion with the view.
+        const int last = LastShownColumn();
+        int used = 0;
+        for (int shown = 0; shown < model()->columnCount(); ++shown)
+            if (shown != last && !isColumnHidden(shown)) {
+                FWidths.insert(Caption(shown), columnWidth(shown));
+                used += columnWidth(shown);
+            }
+        if (last >= 0)
+            FWidths.insert(Caption(last),
+                           qMax(horizontalHeader()->minimumSectionSize(), viewport()->width() - used));
+        FScale = 1.0;
+        emit ColumnsChanged();
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (FModel && FModel->Sortable())
@@ -57,16 +69,35 @@ TReportListView::TReportListView(QWidget *parent) : QTableView(parent)
 
 void TReportListView::SetReportModel(TReportListModel *model)
 {
+    if (FModel)
+        disconnect(FModel, nullptr, this, nullptr);
     FModel = model;
-    setModel(model);
+    {
+        const QScopedValueRollback<bool> quiet(FFitting, true);
+        setModel(model);
+    }
     // A reset gives the header its default widths; the user's widths come back after it.
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { FReloading = true; });
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { FFitting = true; });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        SetColumnWidths(FColumnWidths);
+        FFitting = false;
         ApplyHiddenColumns();
-        FReloading = false;
     });
     ApplyHiddenColumns();
+}
+
+QString TReportListView::Caption(int column) const
+{
+    return FModel ? FModel->ColumnCaption(column)
+                  : (model() ? model()->headerData(column, Qt::Horizontal).toString() : QString());
+}
+
+int TReportListView::LastShownColumn() const
+{
+    const QHeaderView *header = horizontalHeader();
+    for (int visual = header->count() - 1; visual >= 0; --visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            return header->logicalIndex(visual);
+    return -1;
 }
 
 void TReportListView::SetHiddenColumns(const QStringList &captions)
@@ -79,9 +110,37 @@ void TReportListView::ApplyHiddenColumns()
 {
     if (!model())
         return;
+    {
+        const QScopedValueRollback<bool> quiet(FFitting, true);
+        for (int column = 0; column < model()->columnCount(); ++column)
+            setColumnHidden(column, FHiddenColumns.contains(Caption(column)));
+    }
+    FitColumns();
+}
+
+void TReportListView::FitColumns()
+{
+    if (!model())
+        return;
+    const QScopedValueRollback<bool> quiet(FFitting, true);
+    const int fallback = horizontalHeader()->defaultSectionSize();
+    QList<int> shown;
+    int total = 0;
     for (int column = 0; column < model()->columnCount(); ++column)
-        setColumnHidden(column,
-                        FHiddenColumns.contains(model()->headerData(column, Qt::Horizontal).toString()));
+        if (!isColumnHidden(column)) {
+            shown.append(column);
+            total += FWidths.value(Caption(column), fallback);
+        }
+    const int room = viewport()->width();
+    FScale = total > 0 && room > total ? double(room) / total : 1.0;
+    for (const int column : std::as_const(shown))
+        setColumnWidth(column, int(FWidths.value(Caption(column), fallback) * FScale));
+}
+
+void TReportListView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    FitColumns();
 }
 
 void TReportListView::ShowHeaderMenu(const QPoint &position)
@@ -91,7 +150,7 @@ void TReportListView::ShowHeaderMenu(const QPoint &position)
     QMenu menu(this);
     menu.setObjectName(u"HeaderMenu"_s);
     for (int column = 0; column < model()->columnCount(); ++column) {
-        const QString caption = model()->headerData(column, Qt::Horizontal).toString();
+        const QString caption = Caption(column);
         QAction *action = menu.addAction(caption);
         action->setCheckable(true);
         action->setChecked(!isColumnHidden(column));
@@ -103,6 +162,7 @@ void TReportListView::ShowHeaderMenu(const QPoint &position)
             else if (!FHiddenColumns.contains(caption))
                 FHiddenColumns.append(caption);
             ApplyHiddenColumns();
+            emit ColumnsChanged();
         });
     }
     menu.exec(horizontalHeader()->viewport()->mapToGlobal(position));
@@ -110,12 +170,10 @@ void TReportListView::ShowHeaderMenu(const QPoint &position)
 
 void TReportListView::SetColumnWidths(const QList<int> &widths)
 {
-    const QList<int> kept = widths; // setColumnWidth reports back into FColumnWidths
-    const QScopedValueRollback<bool> quiet(FReloading, true);
-    for (qsizetype i = 0; i < kept.size(); ++i)
-        if (kept.at(i) > 0)
-            setColumnWidth(int(i), kept.at(i));
-    FColumnWidths = kept;
+    for (qsizetype column = 0; column < widths.size(); ++column)
+        if (widths.at(column) > 0)
+            FWidths.insert(Caption(int(column)), widths.at(column));
+    FitColumns();
 }
 
 int TReportListView::CurrentItem() const

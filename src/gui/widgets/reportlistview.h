@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -18,8 +19,9 @@ protected:
 };
 
 /// The view of a report list: whole-row selection, fixed row heights, striped rows, and a header
-/// whose clicks sort the model (when it has a sort state) with the arrow on the sorted caption. The last
-/// column fills the width; the others keep their widths across reloads.
+/// whose clicks sort the model (when it has a sort state) with the arrow on the sorted caption. Widths and
+/// hidden columns belong to the columns' captions, so that they carry over to another model with the
+/// same columns and survive reloads; width to spare is shared by the shown columns.
 class TReportListView : public QTableView
 {
     Q_OBJECT
@@ -29,8 +31,11 @@ public:
     /// Sets the model; header clicks go to its column sorting when it is sortable.
     void SetReportModel(TReportListModel *model);
     TReportListModel *ReportModel() const { return FModel; }
-    /// Column widths in pixels, in column order.
+    /// Column widths in pixels, in column order (0 or less: the default).
     void SetColumnWidths(const QList<int> &widths);
+    /// The width of the column with this caption as set or dragged (before sharing width to spare); 0
+    /// for a column without a width of its own.
+    int ColumnWidth(const QString &caption) const { return FWidths.value(caption, 0); }
     /// Columns hidden until the user shows them from the header's menu, named by their captions (so
     /// that they stay hidden in another model with the same columns). The menu lists every column.
     void SetHiddenColumns(const QStringList &captions);
@@ -45,16 +50,25 @@ public:
 signals:
     /// Enter or a double click on a row.
     void ItemActivated(int item);
+    /// The user showed, hid or resized a column.
+    void ColumnsChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
-    TReportListModel *FModel = nullptr;
+    QString Caption(int column) const;
+    int LastShownColumn() const;
     void ApplyHiddenColumns();
+    /// Gives each shown column its own width, grown in proportion when the view has width to spare.
+    void FitColumns();
     void ShowHeaderMenu(const QPoint &position);
-    QList<int> FColumnWidths; // the widths set or dragged, put back after a reload
+
+    TReportListModel *FModel = nullptr;
+    QHash<QString, int> FWidths; // by caption: the widths set or dragged, before sharing the spare
     QStringList FHiddenColumns;
-    bool FReloading = false;
+    double FScale = 1.0; // how much the shown widths are grown by
+    bool FFitting = false;
 };

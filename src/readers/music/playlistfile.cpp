@@ -83,8 +83,10 @@ QByteArray PlayListFileText(const QString &folder, const TITBSongList &songs, co
         }
         const TITBSongItem &s = songs.Items(song);
         const qint64 seconds = (qint64(qMax(0, s.FLength)) + 500) / 1000;
-        text += u"#EXTINF:"_s + QString::number(seconds) + u',' + OneLine(s.ArtistView()) + u" - "_s +
-                OneLine(s.TitleView()) + u'\n';
+        // "Artist - Title", or the title alone for a song without an artist.
+        const QString artist = OneLine(s.ArtistView());
+        text += u"#EXTINF:"_s + QString::number(seconds) + u',' +
+                (artist.isEmpty() ? QString() : artist + u" - "_s) + OneLine(s.TitleView()) + u'\n';
         text += PlayListLine(QDir::fromNativeSeparators(base.relativeFilePath(*copy))) + u'\n';
     }
     return text.toUtf8();

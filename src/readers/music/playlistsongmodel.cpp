@@ -8,10 +8,20 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-//: Column: the song's place in the playlist
+namespace {
+/// The playlist's position, then the song list's own columns.
+QStringList PlayListCaptions(const TSongListModel &songs)
+{
+    //: Column: the song's place in the playlist
+    QStringList captions{TPlayListSongModel::tr("位置")};
+    for (int column = 0; column < songs.columnCount(); ++column)
+        captions.append(songs.ColumnCaption(column));
+    return captions;
+}
+} // namespace
+
 TPlayListSongModel::TPlayListSongModel(TSongListModel &songs, QObject *parent)
-    : TReportListModel({tr("位置"), tr("タイトル"), tr("アーティスト"), tr("アルバム")}, parent),
-      FSongs(songs)
+    : TReportListModel(PlayListCaptions(songs), parent), FSongs(songs)
 {
     SetCheckable(true);
     // Marks set in the song list (search, check all) show here at once, and the other way round.
@@ -24,6 +34,7 @@ void TPlayListSongModel::Fill(const TITBSongList &songs, const TITBPlayListData 
     FSyncing = true; // the marks a fill clears are not the songs'
     BeginFill();
     FEntries.clear();
+    FLeftOut = 0;
     QHash<int, int> itemOfSong;
     const TSongListData &data = FSongs.Data();
     for (int item = 0; item < data.FRows.size(); ++item)
@@ -31,6 +42,8 @@ void TPlayListSongModel::Fill(const TITBSongList &songs, const TITBPlayListData 
     for (const int song : PlayListSongIndexes(songs, list))
         if (const auto at = itemOfSong.constFind(song); at != itemOfSong.cend())
             FEntries.append(*at);
+        else
+            ++FLeftOut;
     EndFill(int(FEntries.size()));
     FSyncing = false;
     TakeSongMarks();
@@ -41,6 +54,7 @@ void TPlayListSongModel::Clear()
     FSyncing = true;
     BeginFill();
     FEntries.clear();
+    FLeftOut = 0;
     EndFill(0);
     FSyncing = false;
 }
@@ -89,17 +103,11 @@ void TPlayListSongModel::GiveSongMarks()
 
 QString TPlayListSongModel::ItemText(int item, int column) const
 {
-    const TSongRow &row = FSongs.Row(FEntries.at(item));
-    switch (column) {
-    case 0:
-        return QString::number(item + 1);
-    case 1:
-        return row.FTitle;
-    case 2:
-        return row.FArtist;
-    case 3:
-        return row.FAlbum;
-    default:
-        return {};
-    }
+    return column == 0 ? QString::number(item + 1) : FSongs.SongText(FEntries.at(item), column - 1);
+}
+
+QVariant TPlayListSongModel::ItemData(int item, int column, int role) const
+{
+    return column == 0 ? TReportListModel::ItemData(item, column, role)
+                       : FSongs.SongData(FEntries.at(item), column - 1, role);
 }

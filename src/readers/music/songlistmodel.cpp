@@ -92,6 +92,14 @@ QString TSongListModel::ItemText(int item, int column) const
     }
 }
 
+QVariant TSongListModel::ItemData(int item, int column, int role) const
+{
+    // The rating's marks are read out as words.
+    if (role == Qt::AccessibleTextRole && column == 5)
+        return RatingWords(FData.FRows.at(item).FRating);
+    return TReportListModel::ItemData(item, column, role);
+}
+
 QString TSongListModel::ItemSortText(int item, int column) const
 {
     // Numbers sort by value: padded to one width.

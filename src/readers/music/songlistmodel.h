@@ -33,11 +33,16 @@ public:
     QList<TCopyRow> CopyRows() const;
     /// The row data of an item.
     const TSongRow &Row(int item) const { return FData.FRows.at(item); }
+    /// The text an item shows in a column, and what the column sorts it by.
+    QString SongText(int item, int column) const { return ItemText(item, column); }
+    QString SongSortText(int item, int column) const { return ItemSortText(item, column); }
+    QVariant SongData(int item, int column, int role) const { return ItemData(item, column, role); }
 
     const TSongListData &Data() const { return FData; }
 
 protected:
     QString ItemText(int item, int column) const override;
+    QVariant ItemData(int item, int column, int role) const override;
     QString ItemSortText(int item, int column) const override;
 
 private:
