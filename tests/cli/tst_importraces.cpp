@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -83,6 +84,10 @@ QString TstImportRaces::WholeChain(QString *why) const
         }
         pages.append(name);
     }
+    // By page number: "Story 1000.txt" comes after "Story 999.txt", not after "Story 100.txt".
+    std::sort(pages.begin(), pages.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
     if (pages.isEmpty()) {
         *why = u"no pages"_s;
         return {};

@@ -17,6 +17,8 @@ private slots:
     void formatDuration();
     void format_data();
     void format();
+    void megabytes_data();
+    void megabytes();
     void decodeWideOrUtf8();
     void escapeControlChars_data();
     void escapeControlChars();
@@ -79,6 +81,23 @@ void TstText::format()
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
     QCOMPARE(Format(pattern, {3, u"12"_s}), expected);
+}
+
+void TstText::megabytes_data()
+{
+    // The player page and the details window show one figure for one disk: the rest is cut, not rounded.
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("nothing") << qint64(0) << u"0 MB"_s;
+    QTest::addRow("just under one") << qint64(1048575) << u"0 MB"_s;
+    QTest::addRow("over half a megabyte more") << (qint64(258019) * 1048576 + 900000) << u"258,019 MB"_s;
+}
+
+void TstText::megabytes()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, expected);
+    QCOMPARE(FormatMegabytes(bytes), expected);
 }
 
 void TstText::decodeWideOrUtf8()

@@ -34,14 +34,14 @@ key "$todo" Return
 gone '^ToDo編集' || fail "Enter did not save the task"
 grep -l 'SUMMARY:Buy milk' "$work/player/Calendars"/t*.ics >/dev/null 2>&1 || fail "the task was not written: $(cat "$work/player/Calendars"/t*.ics 2>&1)"
 
-# A contact: only 名前 typed, OK warns and keeps the editor with what was typed.
+# A contact: only the family name (姓) typed, OK warns and keeps the editor with what was typed.
 focus "$main"
 key "$main" F5
 key "$main" ctrl+n
 card=$(window '^連絡先の編集') || true
 [ -n "$card" ] || fail "Ctrl+N opened no contact editor"
 focus "$card"
-key "$card" Return # the 名前 row
+key "$card" Return # the 姓 row
 row=$(window ' の編集$') || true
 [ -n "$row" ] || fail "Enter opened no input box for the row"
 focus "$row"

@@ -255,7 +255,7 @@ void TstMemoTab::newAsks()
     const bool cleared = answer == TDialogAnswer::Yes;
     QCOMPARE(Edit(form).toPlainText(), cleared ? QString() : u"keep"_s);
     QCOMPARE(form.Editor().FMemoFileName, cleared ? QString() : path);
-    QCOMPARE(form.windowTitle(), u"メモの編集 - [ %1 ]"_s.arg(cleared ? QString() : path));
+    QCOMPARE(form.windowTitle(), cleared ? u"新規メモ"_s : u"メモの編集 - [ %1 ]"_s.arg(path));
     QVERIFY(!form.Editor().FModified);
 }
 

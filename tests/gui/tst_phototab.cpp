@@ -109,6 +109,7 @@ private slots:
     void viewerKeysAndGeometry();
     void exportTwoAlbums();
     void exportCancelledAtSettings();
+    void exportAsksBeforeMakingFolder();
 };
 
 void TstPhotoTab::loader_data()
@@ -258,6 +259,7 @@ void TstPhotoTab::cellDrawing()
     TPhotoGridModel model;
     model.SetPhotos(&photos);
     model.Build();
+    QCOMPARE(model.index(0, 0).data(Qt::AccessibleTextRole).toString(), u"写真 1 / 1"_s); // not its id
     TPhotoListBox view;
     view.setModel(&model);
     QImage canvas(rect, QImage::Format_RGB32);
@@ -370,6 +372,7 @@ void TstPhotoTab::exportTwoAlbums()
     tab.Albums().SetItemChecked(1, true);
     tab.Albums().SetItemChecked(2, true);
     bool shown = false;
+    f.dialogs.FAnswers = {TDialogAnswer::Yes}; // make the missing folder
     OnModal<TPhotoCopyForm>([&](TPhotoCopyForm &form) {
         shown = true;
         QCOMPARE(form.windowTitle(), u"写真画像の取り出し"_s);
@@ -384,6 +387,9 @@ void TstPhotoTab::exportTwoAlbums()
     });
     f.Find<QPushButton>(u"SButton_ExtractPhotos"_s)->click();
     QVERIFY(shown);
+    QCOMPARE(f.dialogs.Texts(u"yesno"_s),
+             QStringList{u"フォルダ[ %1 ]は存在しません。作成してもよろしいですか？"_s.arg(
+                 QDir::toNativeSeparators(out))});
     QCOMPARE(FilesBelow(out),
              (QStringList{u"家族/IMG00000.jpg"_s, u"家族/IMG00001.jpg"_s, u"旅行 夏 1/IMG00000.jpg"_s,
                           u"旅行 夏 1/IMG00001.jpg"_s, u"旅行 夏 1/IMG00002.jpg"_s}));
@@ -417,6 +423,29 @@ void TstPhotoTab::exportCancelledAtSettings()
     QCOMPARE(f.form->Settings().FPhotoCopy_Folder, u"/keep"_s);
     QCOMPARE(f.form->Settings().FPhotoCopy_Type, 1); // written when the window opened
     QVERIFY(f.dialogs.FOpened.isEmpty());
+}
+
+void TstPhotoTab::exportAsksBeforeMakingFolder()
+{
+    // No to the question: no folder is made, nothing is exported, the settings window stays open.
+    TPhotoFixture f;
+    WritePhotoPlayer(f.root, Photos(2, QSize(42, 30)), {{u"A"_s, {101}}});
+    TPhotoTab &tab = f.Open();
+    tab.Albums().SetItemChecked(1, true);
+    const QString out = f.dir.filePath(u"missing"_s);
+    f.dialogs.FAnswers = {TDialogAnswer::No};
+    bool stayed = false;
+    OnModal<TPhotoCopyForm>([&](TPhotoCopyForm &form) {
+        form.findChild<QLineEdit *>(u"Edit_Folder"_s)->setText(QDir::toNativeSeparators(out));
+        QTest::mouseClick(form.findChild<QPushButton *>(u"OkButton"_s), Qt::LeftButton);
+        stayed = form.isVisible();
+        QTest::mouseClick(form.findChild<QPushButton *>(u"CloseButton"_s), Qt::LeftButton);
+    });
+    tab.ExtractPhotos();
+    QVERIFY(stayed);
+    QCOMPARE(f.dialogs.Texts(u"yesno"_s).size(), 1);
+    QVERIFY(!QFileInfo::exists(out));
+    QCOMPARE(f.progress.FRuns.size(), 1); // the loader's run only
 }
 
 QTEST_MAIN(TstPhotoTab)

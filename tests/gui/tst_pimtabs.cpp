@@ -250,7 +250,8 @@ void TstPimTabs::newContact_data()
                                                    u"END:vcard"_s};
     QTest::addRow("name, phone and note")
         << TValues{{u"フルネーム"_s, u"Jane Doe"_s},
-                   {u"名前"_s, u"Doe;Jane"_s},
+                   {u"姓"_s, u"Doe"_s},
+                   {u"名"_s, u"Jane"_s},
                    {u"携帯電話番号"_s, u"090-1111"_s},
                    {u"コメント"_s, u"友人"_s}}
         << u"Jane Doe.vcf"_s << QStringList{u"BEGIN:vcard"_s, u"VERSION:3.0"_s, u"tel;type=cell:090-1111"_s,
@@ -271,7 +272,7 @@ void TstPimTabs::newContact()
         QAbstractItemModelTester rowsTester(&editor->Model());
         QCOMPARE(editor->windowTitle(), u"連絡先の編集"_s);
         QCOMPARE(Column(editor->findChild<TReportListView *>(u"DataListView"_s), 0),
-                 (QStringList{u"名前"_s, u"フルネーム"_s, u"役職"_s, u"所属"_s, u"携帯電話番号"_s,
+                 (QStringList{u"姓"_s, u"名"_s, u"フルネーム"_s, u"役職"_s, u"所属"_s, u"携帯電話番号"_s,
                               u"会社電話番号"_s, u"自宅電話番号"_s, u"メールアドレス"_s, u"URL"_s,
                               u"会社住所"_s, u"自宅住所"_s, u"コメント"_s}));
         FillContact(editor, f.dialogs, values, true);

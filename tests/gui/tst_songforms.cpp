@@ -60,12 +60,19 @@ struct TCfgFixture
     }
 };
 
+/// The value shown beside a caption; a screen reader hears the value (or, for the rating, its words), never
+/// the caption again.
 QString InfoValue(TSongInfoForm &form, const QString &caption)
 {
     const auto lines = SongInfoLines(form.FSong, form.FFilePath);
     for (int i = 0; i < lines.size(); ++i)
-        if (lines[i].first == caption)
-            return Child<QLabel>(form, u"InfoValue_%1"_s.arg(i))->text();
+        if (lines[i].first == caption) {
+            const auto *label = Child<QLabel>(form, u"InfoValue_%1"_s.arg(i));
+            const QString spoken = label->accessibleName();
+            if (spoken != label->text() && spoken != RatingWords(form.FSong.FRating))
+                return u"<read as \"%1\">"_s.arg(spoken);
+            return label->text();
+        }
     return u"<none>"_s;
 }
 
@@ -310,9 +317,10 @@ void TstSongForms::overview()
     QFETCH(QString, played);
     QFETCH(QString, format);
     QCOMPARE(InfoValue(form, u"マイレート:"_s), stars);
+    QCOMPARE(RatingWords(rating), rating == 60 ? u"星 3 つ"_s : rating == 100 ? u"星 5 つ"_s : u"評価なし"_s);
     QCOMPARE(InfoValue(form, u"再生された日:"_s), played);
     QCOMPARE(InfoValue(form, u"形式:"_s), format);
-    QCOMPARE(InfoValue(form, u"サイズ:"_s), u"1,234,567 byte"_s);
+    QCOMPARE(InfoValue(form, u"サイズ:"_s), u"1,234,567 バイト"_s);
     QCOMPARE(InfoValue(form, u"再生時間:"_s), u"1 分 5 秒"_s);
     QCOMPARE(InfoValue(form, u"再生回数:"_s), u"3 回"_s);
     QCOMPARE(form.windowTitle(), u"音楽ファイルの詳細情報"_s);
@@ -428,7 +436,7 @@ void TstSongForms::artworkPage()
         const bool has = index == 0;
         const QImage thumb = Child<QLabel>(form, u"ArtworkImage"_s)->pixmap().toImage();
         QCOMPARE(thumb.pixel(44, 44) != qRgb(255, 255, 255), has);
-        QCOMPARE(InfoValue(form, u"サイズ:"_s) == u"0 byte"_s, false);
+        QCOMPARE(InfoValue(form, u"サイズ:"_s) == u"0 バイト"_s, false);
         Child<QTabWidget>(form, u"SongPages"_s)
             ->setCurrentWidget(Child<QWidget>(form, u"TabSheet_Artwork"_s));
         const QLabel *art = Child<QLabel>(form, u"Image_Art"_s);
@@ -495,15 +503,17 @@ void TstSongForms::checkBoxAndVideoMode()
     form.SetChecked(true, [&](bool checked) { rowMarks.append(checked); });
     QCOMPARE(form.windowTitle(), u"ビデオファイルの詳細情報"_s);
     auto *pages = Child<QTabWidget>(form, u"SongPages"_s);
-    QVERIFY(!pages->isTabVisible(pages->indexOf(Child<QWidget>(form, u"TabSheet_Lyric"_s))));
+    // A video has no lyrics page at all (a hidden one would still be read out), and its box says video.
+    QCOMPARE(pages->indexOf(Child<QWidget>(form, u"TabSheet_Lyric"_s)), -1);
     QVERIFY(pages->isTabVisible(pages->indexOf(Child<QWidget>(form, u"TabSheet_Artwork"_s))));
     auto *box = Child<QCheckBox>(form, u"CheckBox_AddSong"_s);
+    QCOMPARE(box->text(), u"このビデオをチェックする(&C)"_s);
     QVERIFY(box->isChecked());
     QVERIFY(!form.FChanged);
     box->toggle(); // as an assistive tool would, without a click
     QCOMPARE(rowMarks, QList<bool>{false});
     QVERIFY(form.FChanged);
-    QCOMPARE(InfoValue(form, u"サイズ:"_s), u"0 byte"_s);
+    QCOMPARE(InfoValue(form, u"サイズ:"_s), u"0 バイト"_s);
     QTest::mouseClick(Child<QPushButton>(form, u"Button1"_s), Qt::LeftButton);
     QCOMPARE(dialogs.FOpened, QStringList{u"/nonexistent/V.m4v"_s});
 }

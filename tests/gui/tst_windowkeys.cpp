@@ -19,6 +19,7 @@
 #include "photos/photoform.h"
 #include "pim/addressform.h"
 #include "pim/delcalform.h"
+#include "pim/pimeditors.h"
 #include "pim/scheduleform.h"
 #include "pim/todoform.h"
 #include "scripteddialogs.h"
@@ -207,8 +208,9 @@ void TstWindowKeys::newContactWaitsForFullName()
     TFixture f;
     TAddressForm form(f.dialogs);
     form.SetFileNameRequired(required);
-    form.Model().SetRowValue(0, u"佐藤 花子"_s); // 名前, typed first
-    form.Model().SetRowValue(1, fullName);       // フルネーム
+    form.Model().SetRowValue(0, u"佐藤"_s); // 姓, typed first
+    form.Model().SetRowValue(1, u"花子"_s); // 名
+    form.Model().SetRowValue(kContactFullNameRow, fullName);
     ShowActive(form);
     form.findChild<QPushButton *>(u"Button_OK"_s)->click();
     QCOMPARE(form.isVisible(), !closes);
@@ -217,13 +219,13 @@ void TstWindowKeys::newContactWaitsForFullName()
         return;
     }
     // Still open with what was typed, the full-name row chosen, and the reason given.
-    QCOMPARE(form.Record().Name, u"佐藤 花子"_s);
+    QCOMPARE(form.Record().Name, u"佐藤;花子"_s);
     const QStringList warnings = f.dialogs.Texts(u"warning"_s);
     QCOMPARE(warnings.size(), 1);
     QVERIFY(warnings.first().contains(u"フルネーム"_s));
     auto *list = form.findChild<TReportListView *>(u"DataListView"_s);
-    QCOMPARE(list->SelectedItems(), QList<int>{1});
-    form.Model().SetRowValue(1, u"佐藤花子"_s);
+    QCOMPARE(list->SelectedItems(), QList<int>{kContactFullNameRow});
+    form.Model().SetRowValue(kContactFullNameRow, u"佐藤花子"_s);
     form.findChild<QPushButton *>(u"Button_OK"_s)->click();
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Accepted));

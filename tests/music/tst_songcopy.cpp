@@ -511,7 +511,7 @@ void TstSongCopy::cancelStopsAfterCurrentSong()
     QCOMPARE(r.FCopied, 2);
     QCOMPARE(FilesBelow(player.dest), (QStringList{u"S0.mp3"_s, u"S1.mp3"_s}));
     QCOMPARE(services.FStatusTexts.size(), 1); // the closing text still follows
-    QCOMPARE(dialogs.FOpened.size(), 1);
+    QVERIFY(dialogs.FOpened.isEmpty());        // a stopped copy opens nothing
 }
 
 void TstSongCopy::videoCopy()

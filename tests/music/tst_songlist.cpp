@@ -185,7 +185,8 @@ void TstSongList::keywords_data()
     QTest::addColumn<QStringList>("keywords");
     QTest::addRow("two spaces") << "rock  pop" << QStringList{u"rock"_s, u"pop"_s};
     QTest::addRow("lower-cased") << "ROCK Pop" << QStringList{u"rock"_s, u"pop"_s};
-    QTest::addRow("full-width space does not cut") << "ロック　ポップ" << QStringList{u"ロック　ポップ"_s};
+    QTest::addRow("full-width space cuts") << "東京　桜" << QStringList{u"東京"_s, u"桜"_s};
+    QTest::addRow("both spaces mixed") << "　ロック 　ポップ　" << QStringList{u"ロック"_s, u"ポップ"_s};
     QTest::addRow("empty") << "" << QStringList{};
     QTest::addRow("blanks only") << "   " << QStringList{};
 }

@@ -308,6 +308,10 @@ void TstNewsDownloader::cancelStops()
     QCOMPARE(rows[1].FLastUpdate, u"Not Updated"_s);
     QVERIFY(!FilesBelow(FNotes).contains(u"RSS News/B.txt"_s));
     QCOMPARE(FServices.FLoadedTabs, QList<int>{0});
+    // The status line says the run stopped, not that the news was downloaded.
+    QCOMPARE(FServices.FStatusTexts.size(), 1);
+    QVERIFY2(FServices.FStatusTexts.first().startsWith(u"ニュースのダウンロードを中止しました"_s),
+             qPrintable(FServices.FStatusTexts.first()));
 }
 
 void TstNewsDownloader::longFeedIsDivided()

@@ -12,8 +12,9 @@ namespace {
 class TScriptedEditor : public IEditURLDialog
 {
 public:
-    bool Execute(QString &name, QString &address) override
+    bool Execute(QString &name, QString &address, bool adding) override
     {
+        FAdding = adding;
         FShownName = name;
         FShownAddress = address;
         if (!FAccept)
@@ -27,6 +28,7 @@ public:
     QString FNewAddress = u"http://new/"_s;
     QString FShownName;
     QString FShownAddress;
+    bool FAdding = false;
 };
 
 QList<TSiteRow> TwoRows()
@@ -90,6 +92,7 @@ void TstNewsSiteModel::editSite()
     QCOMPARE(list.EditSite(TNewsSiteModel::TEditMode(mode), u"/tmp/feed.rdf"_s, selected, editor), result);
     QCOMPARE(editor.FShownName, shownName);
     QCOMPARE(editor.FShownAddress, shownAddress);
+    QCOMPARE(editor.FAdding, shownName != u"A"_s && shownName != u"B"_s); // only a listed site is edited
     QCOMPARE(list.Rows(), rows);
 }
 

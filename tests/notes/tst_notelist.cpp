@@ -229,7 +229,7 @@ void TstNoteList::editorOpen()
 
     editor.Open(dir.filePath(u"missing.txt"_s));
     QVERIFY(editor.FMemoFileName.isEmpty() && editor.FText.isEmpty());
-    QCOMPARE(editor.Caption(), u"メモの編集 - [  ]"_s);
+    QCOMPARE(editor.Caption(), u"新規メモ"_s); // no file yet: a new note, not "[  ]"
 }
 
 void TstNoteList::editorNew_data()

@@ -164,7 +164,9 @@ void TstPhotoExport::cancelInFirstAlbum()
     QVERIFY(r.FCancelled);
     QCOMPARE(FilesBelow(player.out), (QStringList{u"A/IMG00000.jpg"_s, u"A/IMG00001.jpg"_s}));
     QCOMPARE(services.FStatusTexts.size(), 1);
-    QCOMPARE(dialogs.FOpened.size(), 1);
+    QVERIFY2(services.FStatusTexts.first().startsWith(u"フォトの取り出しを中止しました"_s),
+             qPrintable(services.FStatusTexts.first()));
+    QVERIFY(dialogs.FOpened.isEmpty()); // a stopped export opens nothing
 }
 
 void TstPhotoExport::unwritableThumbnailEndsExport()

@@ -72,6 +72,8 @@ private slots:
     void eventEditor();
     void taskEditor();
     void contactEditor();
+    void contactNameParts_data();
+    void contactNameParts();
     void expired_data();
     void expired();
     void expiredKeepsPartlyPastFile();
@@ -293,18 +295,55 @@ void TstPimCommands::contactEditor()
     QStringList captions;
     for (const TContactEditorRow &row : rows)
         captions.append(row.FCaption);
-    QCOMPARE(captions, (QStringList{u"名前"_s, u"フルネーム"_s, u"役職"_s, u"所属"_s, u"携帯電話番号"_s,
-                                    u"会社電話番号"_s, u"自宅電話番号"_s, u"メールアドレス"_s, u"URL"_s,
-                                    u"会社住所"_s, u"自宅住所"_s, u"コメント"_s}));
-    QCOMPARE(rows.at(4).FValue, u"090"_s);
+    QCOMPARE(captions,
+             (QStringList{u"姓"_s, u"名"_s, u"フルネーム"_s, u"役職"_s, u"所属"_s, u"携帯電話番号"_s,
+                          u"会社電話番号"_s, u"自宅電話番号"_s, u"メールアドレス"_s, u"URL"_s, u"会社住所"_s,
+                          u"自宅住所"_s, u"コメント"_s}));
+    // The structured name shows as its parts, never as the raw "山田;太郎".
+    QCOMPARE(rows.at(0).FValue, u"山田"_s);
+    QCOMPARE(rows.at(1).FValue, u"太郎"_s);
+    QCOMPARE(rows.at(5).FValue, u"090"_s);
     TScriptedDialogs dialogs;
     dialogs.FFileAnswers = {{u"080"_s}, {}};
-    QVERIFY(EditContactRow(dialogs, rows[4]));
-    QVERIFY(!EditContactRow(dialogs, rows[1])); // cancelled
+    QVERIFY(EditContactRow(dialogs, rows[5]));
+    QVERIFY(!EditContactRow(dialogs, rows[kContactFullNameRow])); // cancelled
     QCOMPARE(dialogs.Texts(u"input"_s), (QStringList{u"携帯電話番号 の編集|テキストを入力してください"_s,
                                                      u"フルネーム の編集|テキストを入力してください"_s}));
     r.CellPhone = u"080"_s;
-    QCOMPARE(ContactFromEditorRows(rows), r);
+    QCOMPARE(ContactFromEditorRows(rows, r), r);
+}
+
+void TstPimCommands::contactNameParts_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("saved"); // after the given name was set to "Hanako"
+    QTest::addRow("family and given") << u"Doe;Jane"_s << u"Doe"_s << u"Jane"_s << u"Doe;Hanako"_s;
+    QTest::addRow("middle, prefix and suffix kept")
+        << u"Doe;Jane;Q;Dr.;Jr."_s << u"Doe"_s << u"Jane"_s << u"Doe;Hanako;Q;Dr.;Jr."_s;
+    QTest::addRow("escaped semicolon stays in its part")
+        << u"A\\;B;Jane"_s << u"A\\;B"_s << u"Jane"_s << u"A\\;B;Hanako"_s;
+    QTest::addRow("no name") << QString() << QString() << QString() << u";Hanako"_s;
+}
+
+void TstPimCommands::contactNameParts()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, family);
+    QFETCH(QString, given);
+    QFETCH(QString, saved);
+    TIpodVCF r;
+    r.Name = stored;
+    QList<TContactEditorRow> rows = ContactEditorRows(r);
+    QCOMPARE(rows.at(0).FValue, family);
+    QCOMPARE(rows.at(1).FValue, given);
+    QCOMPARE(ContactFromEditorRows(rows, r).Name, stored); // unchanged rows give the stored name back
+    rows[1].FValue = u"Hanako"_s;
+    QCOMPARE(ContactFromEditorRows(rows, r).Name, saved);
+    // A ";" typed in a name stays in its part.
+    rows[1].FValue = u"Ha;na"_s;
+    QCOMPARE(ContactFromEditorRows(rows, r).Name, QString(saved).replace(u"Hanako"_s, u"Ha\\;na"_s));
 }
 
 namespace {

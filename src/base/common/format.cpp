@@ -140,3 +140,8 @@ QString Format(const QString &pattern, std::initializer_list<TFormatArg> args)
     }
     return out;
 }
+
+QString FormatMegabytes(qint64 bytes)
+{
+    return FormatNumber(double(bytes >> 20), 0) + u" MB"_s;
+}

@@ -28,3 +28,5 @@ QString Format(const QString &pattern, std::initializer_list<TFormatArg> args);
 
 /// A number with thousands separators and the given decimals ("%.0n", "%.1n").
 QString FormatNumber(double value, int decimals = 0);
+/// "258,019 MB": whole megabytes (2^20 bytes, the rest cut off), one figure wherever a size is shown.
+QString FormatMegabytes(qint64 bytes);

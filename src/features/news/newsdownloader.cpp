@@ -106,7 +106,9 @@ void TNewsDownloader::Download(QList<TSiteRow> &rows, const QString &notesFolder
         services->LoadTabData(TTabCode::Notes);
         // The outcome is the last word on the status line, after the notes list's own message.
         QString outcome =
-            tr("ニュースをダウンロードしました (メモ %n 件)", nullptr, int(FWrittenNotes.size()));
+            FStopped ? tr("ニュースのダウンロードを中止しました (メモ %n 件を書き込み済み)", nullptr,
+                          int(FWrittenNotes.size()))
+                     : tr("ニュースをダウンロードしました (メモ %n 件)", nullptr, int(FWrittenNotes.size()));
         for (const QString &lost : std::as_const(FLostCharacters))
             outcome += u"  "_s + lost;
         if (!FFailures.isEmpty())
@@ -121,6 +123,7 @@ void TNewsDownloader::DownloadStep(QList<TSiteRow> &rows, const QString &notesFo
 {
     FWrittenNotes.clear();
     FFailures.clear();
+    FStopped = false;
     FLostCharacters.clear();
     const QString dest = DestinationFolder(notesFolder);
     // The save folder's old notes stay until the run is over: a site's note is replaced only by a
@@ -188,8 +191,10 @@ void TNewsDownloader::DownloadStep(QList<TSiteRow> &rows, const QString &notesFo
                 context.SetLabel(FFailures.last());
             }
         }
-        if (context.Cancelled())
+        if (context.Cancelled()) {
+            FStopped = true;
             break;
+        }
     }
     if (FSettings.FTextDivide_MakeFolder && !context.Cancelled())
         RemoveOldNotes(dest, unfinished);

@@ -50,6 +50,8 @@ public:
     /// "[ site ] の次の文字は…「?」に置き換えました: é ü" for every site whose notes lost characters that
     /// Shift-JIS cannot hold.
     QStringList FLostCharacters;
+    /// The user stopped the last run before its end.
+    bool FStopped = false;
 
 private:
     /// After a run that was not stopped: removes from the save folder what the run did not write, except

@@ -95,7 +95,7 @@ int TNewsSiteModel::EditSite(TEditMode mode, const QString &path, int selected, 
     } else if (selected >= 0 && selected < FRows.size() && mode != ModeAdd) {
         name = FRows[selected].FCaption;
         address = FRows[selected].FAddress;
-        if (!editor.Execute(name, address))
+        if (!editor.Execute(name, address, false))
             return -1;
         CheckSiteCaption(name);
         FRows[selected].FCaption = name;
@@ -105,7 +105,7 @@ int TNewsSiteModel::EditSite(TEditMode mode, const QString &path, int selected, 
     } else {
         address = u"http://"_s;
     }
-    if (!editor.Execute(name, address))
+    if (!editor.Execute(name, address, true))
         return -1;
     return AddSite(name, address);
 }

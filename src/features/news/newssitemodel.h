@@ -14,7 +14,8 @@ class IEditURLDialog
 {
 public:
     virtual ~IEditURLDialog() = default;
-    virtual bool Execute(QString &name, QString &address) = 0;
+    /// `adding`: the site is new (the window says so in its title), else an existing one is edited.
+    virtual bool Execute(QString &name, QString &address, bool adding) = 0;
 };
 
 /// The 最終更新 text shown for a stored value: a site never fetched reads 未更新.

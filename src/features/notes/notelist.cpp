@@ -248,13 +248,18 @@ QString FileText(const QString &text)
 QString TMemoEditor::Counter() const
 {
     // The figure the notes list shows for the saved note: its bytes, or its characters in Unicode.
-    const qint64 count = IsUnicodeNote(FEncoding) ? FileText(FText).toUcs4().size() : EncodedText().size();
-    //: The note editor's counter; %1 is the number of characters
-    return tr("文字数 %1").arg(FormatNumber(double(count), 0));
+    if (IsUnicodeNote(FEncoding))
+        //: The note editor's counter of a Unicode note; %1 is the number of characters
+        return tr("文字数 %1", "characters").arg(FormatNumber(double(FileText(FText).toUcs4().size()), 0));
+    //: The note editor's counter of a Shift-JIS note; %1 is the number of bytes the note takes
+    return tr("文字数 %1", "bytes").arg(FormatNumber(double(EncodedText().size()), 0));
 }
 
 QString TMemoEditor::Caption() const
 {
+    // A note not saved yet has no file to name.
+    if (FMemoFileName.isEmpty())
+        return tr("新規メモ");
     //: The note editor's window title; %s is the note's file
     return Format(tr("メモの編集 - [ %s ]"), {FMemoFileName});
 }

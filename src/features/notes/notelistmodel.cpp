@@ -5,10 +5,12 @@
 using namespace Qt::Literals::StringLiterals;
 
 TNoteListModel::TNoteListModel(QObject *parent)
-    : TReportListModel({/*: Column of the notes list */ tr("ファイル名"),
-                        /*: Column: the note's size */ tr("文字数"), tr("フォルダ"),
-                        /*: Column: the note's first line */ tr("内容")},
-                       parent)
+    : TReportListModel(
+          {/*: Column of the notes list */ tr("ファイル名"),
+           /*: Column: the note's size, in bytes (in characters for a Unicode note) */ tr("文字数"),
+           tr("フォルダ"),
+           /*: Column: the note's first line */ tr("内容")},
+          parent)
 {}
 
 void TNoteListModel::Fill(const QList<TNoteRow> &rows)

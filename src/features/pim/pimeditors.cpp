@@ -55,7 +55,6 @@ struct TContactField
     QString TIpodVCF::*FField;
 };
 const TContactField kContactFields[] = {
-    {QT_TRANSLATE_NOOP("ContactEditor", "名前"), &TIpodVCF::Name},
     {QT_TRANSLATE_NOOP("ContactEditor", "フルネーム"), &TIpodVCF::FullName},
     {QT_TRANSLATE_NOOP("ContactEditor", "役職"), &TIpodVCF::JobTitle},
     {QT_TRANSLATE_NOOP("ContactEditor", "所属"), &TIpodVCF::Org},
@@ -69,6 +68,42 @@ const TContactField kContactFields[] = {
     {QT_TRANSLATE_NOOP("ContactEditor", "コメント"), &TIpodVCF::Note},
 };
 
+const char *const kFamilyName = QT_TRANSLATE_NOOP("ContactEditor", "姓");
+const char *const kGivenName = QT_TRANSLATE_NOOP("ContactEditor", "名");
+
+/// The parts of a structured name (family;given;middle;prefix;suffix), split at the unescaped ";".
+QStringList NameParts(const QString &name)
+{
+    QStringList parts{QString()};
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name.at(i) == u'\\' && i + 1 < name.size()) {
+            parts.last() += name.mid(i, 2);
+            ++i;
+        } else if (name.at(i) == u';') {
+            parts.append(QString());
+        } else {
+            parts.last() += name.at(i);
+        }
+    }
+    return parts;
+}
+
+/// A name part typed in the editor, its ";" escaped so that it stays one part (escapes kept as they are).
+QString EscapeNamePart(const QString &part)
+{
+    QString escaped;
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        if (part.at(i) == u'\\' && i + 1 < part.size()) {
+            escaped += part.mid(i, 2);
+            ++i;
+        } else {
+            if (part.at(i) == u';')
+                escaped += u'\\';
+            escaped += part.at(i);
+        }
+    }
+    return escaped;
+}
 } // namespace
 
 TTaskEditorValues TTaskEditorValues::FromRecord(const TVTodoObj &record)
@@ -83,19 +118,33 @@ TVTodoObj TTaskEditorValues::ToRecord() const
 
 QList<TContactEditorRow> ContactEditorRows(const TIpodVCF &record)
 {
-    QList<TContactEditorRow> rows;
+    const QStringList name = NameParts(record.Name);
+    QList<TContactEditorRow> rows{{QCoreApplication::translate("ContactEditor", kFamilyName), name.value(0)},
+                                  {QCoreApplication::translate("ContactEditor", kGivenName), name.value(1)}};
     for (const TContactField &f : kContactFields)
         rows.append({QCoreApplication::translate("ContactEditor", f.FCaption), record.*f.FField});
     return rows;
 }
 
-TIpodVCF ContactFromEditorRows(const QList<TContactEditorRow> &rows)
+TIpodVCF ContactFromEditorRows(const QList<TContactEditorRow> &rows, const TIpodVCF &original)
 {
     TIpodVCF record;
-    for (const TContactEditorRow &row : rows)
+    QStringList name = NameParts(original.Name);
+    while (name.size() < 2)
+        name.append(QString());
+    for (const TContactEditorRow &row : rows) {
+        if (row.FCaption == QCoreApplication::translate("ContactEditor", kFamilyName))
+            name[0] = EscapeNamePart(row.FValue);
+        else if (row.FCaption == QCoreApplication::translate("ContactEditor", kGivenName))
+            name[1] = EscapeNamePart(row.FValue);
         for (const TContactField &f : kContactFields)
             if (row.FCaption == QCoreApplication::translate("ContactEditor", f.FCaption))
                 record.*f.FField = row.FValue;
+    }
+    // Empty parts at the end are left off: "Doe" alone stays "Doe", "Doe;Jane" stays as it was.
+    while (!name.isEmpty() && name.last().isEmpty())
+        name.removeLast();
+    record.Name = name.join(u';');
     return record;
 }
 

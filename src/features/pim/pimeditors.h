@@ -47,10 +47,14 @@ struct TContactEditorRow
     bool operator==(const TContactEditorRow &) const = default;
 };
 
-/// The contact editor's rows in their shown order (名前, フルネーム, 役職, 所属, 携帯電話番号, ...).
+/// The contact editor's rows in their shown order (姓, 名, フルネーム, 役職, 所属, 携帯電話番号, ...): the
+/// structured name's family and given parts each on a row of their own, never as the raw "Doe;Jane".
 QList<TContactEditorRow> ContactEditorRows(const TIpodVCF &record);
-/// The record back from the rows (matched by caption).
-TIpodVCF ContactFromEditorRows(const QList<TContactEditorRow> &rows);
+/// The record back from the rows (matched by caption); the name's further parts (middle name, prefix,
+/// suffix), which the editor does not show, are kept from `original`.
+TIpodVCF ContactFromEditorRows(const QList<TContactEditorRow> &rows, const TIpodVCF &original = {});
+/// The row of the full name, which becomes the card's file name.
+constexpr int kContactFullNameRow = 2;
 /// Edits one row's content in an input box titled caption + " の編集"; false when cancelled.
 bool EditContactRow(IUserDialogs &dialogs, TContactEditorRow &row);
 

@@ -11,6 +11,7 @@
 #include "device/configform.h"
 #include "device/specform.h"
 #include "mainform/elidedpath.h"
+#include "platform/drivetable.h"
 #include "platform/eject.h"
 #include "session/playersession.h"
 #include "ui_playerpage.h"
@@ -46,9 +47,20 @@ TPlayerPage::TPlayerPage(TTabContext context, const QString &manualFile, QWidget
     connect(&Session(), &TPlayerSession::playerLost, this, &TPlayerPage::ShowNoPlayer);
     // The files counted in the music folder and the songs of the database differ by design; both are shown.
     connect(&Session(), &TPlayerSession::songsLoaded, this, [this] {
-        FUi->Panel_IPListedSongs->setText(Format(tr("%.0n 曲", nullptr, Session().Songs().ListedSongCount()),
-                                                 {Session().Songs().ListedSongCount()}));
+        ShowValue(FUi->Panel_IPListedSongs,
+                  Format(tr("%.0n 曲", nullptr, Session().Songs().ListedSongCount()),
+                         {Session().Songs().ListedSongCount()}));
     });
+    // Each caption labels its value for a screen reader, which reads the value itself.
+    const std::pair<QLabel *, QLabel *> rows[] = {{FUi->Label_IPName, FUi->Panel_IPName},
+                                                  {FUi->Label_IPDrive, FUi->Panel_IPDrive},
+                                                  {FUi->Label_IPSize, FUi->Panel_IPSize},
+                                                  {FUi->Label_IPFreeSize, FUi->Panel_IPFreeSize},
+                                                  {FUi->Label_IPMusicCount, FUi->Panel_IPMusicCount},
+                                                  {FUi->Label_IPListedSongs, FUi->Panel_IPListedSongs},
+                                                  {FUi->Label_IPMusicSize, FUi->Panel_IPMusicSize}};
+    for (const auto &[caption, value] : rows)
+        caption->setBuddy(value);
     ShowNoPlayer();
 }
 
@@ -56,6 +68,12 @@ TPlayerPage::~TPlayerPage() = default;
 
 void TPlayerPage::Entering()
 {
+    // Notes, news and imports written since the recognition use the player's space: asked again.
+    if (Session().Connected() && !FRecognition->Running()) {
+        const TDriveFacts facts = Session().Drives().Query(Session().Player().FRoot);
+        if (facts.ok)
+            ShowValue(FUi->Panel_IPFreeSize, FormatMegabytes(facts.freeBytes));
+    }
     if (!FAutoRecognize)
         return;
     FAutoRecognize = false;
@@ -123,12 +141,13 @@ void TPlayerPage::ShowPlayer(const TPlayerInfo &player)
     FUi->SButton_SpecData->setEnabled(true);
     FUi->SButton_Remove->setEnabled(true);
     FUi->Panel_Recognize->setText(Session().Messages().GetText("MSG_RECG_HAD"));
-    FUi->Panel_IPName->setText(player.FName);
+    ShowValue(FUi->Panel_IPName, player.FName);
     ShowElidedPath(FUi->Panel_IPDrive, QDir::toNativeSeparators(player.FRoot));
-    FUi->Panel_IPSize->setText(Format(u"%.0n MB"_s, {player.FTotalBytes >> 20}));
-    FUi->Panel_IPFreeSize->setText(Format(u"%.0n MB"_s, {player.FFreeBytes >> 20}));
-    FUi->Panel_IPMusicSize->setText(Format(u"%.0n MB"_s, {player.FSongBytes >> 20}));
-    FUi->Panel_IPMusicCount->setText(Format(tr("%.0n 曲", nullptr, player.FSongCount), {player.FSongCount}));
+    ShowValue(FUi->Panel_IPSize, FormatMegabytes(player.FTotalBytes));
+    ShowValue(FUi->Panel_IPFreeSize, FormatMegabytes(player.FFreeBytes));
+    ShowValue(FUi->Panel_IPMusicSize, FormatMegabytes(player.FSongBytes));
+    ShowValue(FUi->Panel_IPMusicCount,
+              Format(tr("%.0n 曲", nullptr, player.FSongCount), {player.FSongCount}));
 }
 
 void TPlayerPage::ShowNoPlayer()
@@ -140,7 +159,7 @@ void TPlayerPage::ShowNoPlayer()
     FUi->Panel_Recognize->setText(Session().Messages().GetText("MSG_RECG_NOT"));
     for (QLabel *panel : {FUi->Panel_IPName, FUi->Panel_IPSize, FUi->Panel_IPFreeSize,
                           FUi->Panel_IPMusicCount, FUi->Panel_IPListedSongs, FUi->Panel_IPMusicSize})
-        panel->clear();
+        ShowValue(panel, QString());
     ShowElidedPath(FUi->Panel_IPDrive, QString());
 }
 

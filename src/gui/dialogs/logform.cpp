@@ -11,7 +11,8 @@ TLogForm::TLogForm(IUserDialogs &dialogs, QWidget *parent)
 {
     FUi->setupUi(this);
     FUi->LogListView->SetReportModel(&FModel);
-    FUi->LogListView->SetColumnWidths({40, 120, 90, 130}); // アーティスト whole in its header
+    // アーティスト whole in its header; the error, the longest text, gets the most room.
+    FUi->LogListView->SetColumnWidths({40, 150, 110, 300});
     connect(FUi->Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->Button2, &QPushButton::clicked, this,
             [this] { RunGuarded(FDialogs, [this] { SaveLogAs(); }); });

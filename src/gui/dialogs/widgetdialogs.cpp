@@ -88,12 +88,20 @@ TDialogAnswer TWidgetDialogs::AskOkCancel(const QString &text)
                ? TDialogAnswer::Ok
                : TDialogAnswer::Cancel;
 }
+namespace {
+// Qt's own file dialog speaks the window's language (a desktop's dialog speaks the desktop's, which may not
+// be the one chosen in the settings).
+constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
+} // namespace
+
 QStringList TWidgetDialogs::OpenFileNames(const QString &title, const QString &filter, const QString &folder,
                                           bool multiple)
 {
     if (multiple)
-        return QFileDialog::getOpenFileNames(FOwner, title, folder, FilterToQt(filter));
-    const QString name = QFileDialog::getOpenFileName(FOwner, title, folder, FilterToQt(filter));
+        return QFileDialog::getOpenFileNames(FOwner, title, folder, FilterToQt(filter), nullptr,
+                                             kFileDialogOptions);
+    const QString name =
+        QFileDialog::getOpenFileName(FOwner, title, folder, FilterToQt(filter), nullptr, kFileDialogOptions);
     return name.isEmpty() ? QStringList() : QStringList{name};
 }
 QString TWidgetDialogs::SaveFileName(const QString &title, const QString &filter, const QString &defaultExt,
@@ -111,6 +119,7 @@ QString TWidgetDialogs::RunSaveDialog(const QString &title, const QString &filte
                                       const QString &proposedPath, bool askOverwrite)
 {
     QFileDialog dialog(FOwner, title, proposedPath, FilterToQt(filter));
+    dialog.setOptions(kFileDialogOptions);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !askOverwrite);
     dialog.setDefaultSuffix(defaultExt);
@@ -123,6 +132,7 @@ TSaveChoice TWidgetDialogs::SaveFileChoice(const QString &title, const QString &
                                            const QString &proposedPath)
 {
     QFileDialog dialog(FOwner, title, proposedPath, FilterToQt(filter));
+    dialog.setOptions(kFileDialogOptions);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // the caller asks, once
     dialog.selectFile(proposedPath);
@@ -133,8 +143,8 @@ TSaveChoice TWidgetDialogs::SaveFileChoice(const QString &title, const QString &
 }
 bool TWidgetDialogs::BrowseForFolder(QString &folder)
 {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(FOwner, tr("フォルダを選択してください。"), folder);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        FOwner, tr("フォルダを選択してください。"), folder, kFileDialogOptions | QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty())
         return false;
     folder = chosen;

@@ -4,6 +4,7 @@
 #include "app/userdialogs.h"
 #include "common/paths.h"
 #include "dialogs/guarded.h"
+#include "mainform/elidedpath.h"
 #include "music/copydestination.h"
 #include "platform/drivetable.h"
 #include "ui_songcopycfgform.h"
@@ -65,7 +66,7 @@ void TSongCopyCfgForm::FolderChanged()
 {
     const TFolderCheck check = CheckDestinationFolder(FUi->Edit_Folder->text(), FDrives);
     FUi->Button_Ok->setEnabled(check.FUsable);
-    FUi->Label_DirCheck->setText(check.FText);
+    ShowValue(FUi->Label_DirCheck, check.FText);
 }
 
 void TSongCopyCfgForm::ChooseFolder()

@@ -1,5 +1,7 @@
 #include "music/songinfoform.h"
 
+#include "mainform/elidedpath.h"
+
 #include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/paths.h"
@@ -85,7 +87,18 @@ void TSongInfoForm::SetVideoMode(bool video)
 {
     FVideoMode = video;
     setWindowTitle(video ? tr("ビデオファイルの詳細情報") : tr("音楽ファイルの詳細情報"));
-    FUi->SongPages->setTabVisible(FUi->SongPages->indexOf(FUi->TabSheet_Lyric), !video);
+    // A video has no lyrics: its page is taken out, not hidden (a screen reader still reads hidden pages).
+    const int lyrics = FUi->SongPages->indexOf(FUi->TabSheet_Lyric);
+    if (video && lyrics >= 0) {
+        FLyricTitle = FUi->SongPages->tabText(lyrics);
+        FUi->SongPages->removeTab(lyrics);
+    } else if (!video && lyrics < 0) {
+        FUi->SongPages->insertTab(1, FUi->TabSheet_Lyric, FLyricTitle);
+    }
+    FUi->CheckBox_AddSong->setText(video ? tr("このビデオをチェックする(&C)")
+                                         : tr("この曲をチェックする(&C)"));
+    FUi->CheckBox_AddSong->setToolTip(video ? tr("iPodから取り出したいビデオとしてチェック項目に追加します")
+                                            : tr("iPodから取り出したい曲としてチェック項目に追加します"));
 }
 
 void TSongInfoForm::SetChecked(bool checked, std::function<void(bool)> setRowChecked)
@@ -111,7 +124,9 @@ void TSongInfoForm::FillOverview()
             value->setToolTip(lines[i].second);
         }
         caption->setBuddy(value);
-        value->setAccessibleName(lines[i].first);
+        // A screen reader reads the value (the caption is its label): whole, and the rating in words.
+        NameValue(value, lines[i].second == RatingStars(FSong.FRating) ? RatingWords(FSong.FRating)
+                                                                       : lines[i].second);
         FUi->InfoLayout->addRow(caption, value);
     }
     FUi->ArtworkImage->setPixmap(QPixmap::fromImage(SongThumbnail(FArtwork, FSong)));

@@ -53,6 +53,7 @@ public:
     QString FFilePath;
     bool FVideoMode = false;
     bool FChanged = false;
+    QString FLyricTitle; // the lyrics page's caption while the page is taken out
 
 private:
     void FillOverview();

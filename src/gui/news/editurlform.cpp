@@ -21,8 +21,9 @@ TEditURLForm::TEditURLForm(IUserDialogs &dialogs, QWidget *parent)
 
 TEditURLForm::~TEditURLForm() = default;
 
-bool TEditURLForm::Execute(QString &name, QString &address)
+bool TEditURLForm::Execute(QString &name, QString &address, bool adding)
 {
+    setWindowTitle(adding ? tr("サイトの新規追加") : tr("サイトの編集"));
     FUi->Edit_name->setText(name);
     FUi->Edit_URL->setText(address);
     FUi->Edit_name->setFocus();

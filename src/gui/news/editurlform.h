@@ -20,7 +20,7 @@ public:
     ~TEditURLForm() override;
 
     /// Shows the window with these values; true and the edited values on OK.
-    bool Execute(QString &name, QString &address) override;
+    bool Execute(QString &name, QString &address, bool adding) override;
 
     void Finish(bool accepted);
     void OpenAddress();

@@ -4,6 +4,7 @@
 #include "app/userdialogs.h"
 #include "common/paths.h"
 #include "dialogs/guarded.h"
+#include "mainform/elidedpath.h"
 #include "music/copydestination.h"
 #include "ui_photocopyform.h"
 
@@ -19,7 +20,13 @@ TPhotoCopyForm::TPhotoCopyForm(TKiruIPodINI &settings, const IDriveTable &drives
     connect(FUi->Edit_Folder, &QLineEdit::textChanged, this, &TPhotoCopyForm::FolderChanged);
     connect(FUi->SButton_OpenFolder, &QPushButton::clicked, this,
             [this] { RunGuarded(FDialogs, [this] { ChooseFolder(); }); });
-    connect(FUi->OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    // A missing folder is made only when the user says so, as for songs and videos.
+    connect(FUi->OkButton, &QPushButton::clicked, this, [this] {
+        RunGuarded(FDialogs, [this] {
+            if (ConfirmDestinationFolder(Folder(), FDialogs))
+                accept();
+        });
+    });
     connect(FUi->CloseButton, &QPushButton::clicked, this, &QDialog::reject);
     FolderChanged();
     SetKind(settings.FPhotoCopy_Type, true);
@@ -48,7 +55,7 @@ void TPhotoCopyForm::FolderChanged()
 {
     const TFolderCheck check = CheckDestinationFolder(Folder(), FDrives);
     FUi->OkButton->setEnabled(check.FUsable);
-    FUi->Label_DirCheck->setText(check.FText);
+    ShowValue(FUi->Label_DirCheck, check.FText);
 }
 
 void TPhotoCopyForm::ChooseFolder()

@@ -57,13 +57,14 @@ TAddressForm::~TAddressForm() = default;
 
 void TAddressForm::SetRecord(const TIpodVCF &record)
 {
+    FOriginal = record;
     FModel.SetRows(ContactEditorRows(record));
     FUi->DataListView->SelectItem(0);
 }
 
 TIpodVCF TAddressForm::Record() const
 {
-    return ContactFromEditorRows(FModel.Rows());
+    return ContactFromEditorRows(FModel.Rows(), FOriginal);
 }
 
 void TAddressForm::EditSelectedContact()
@@ -80,8 +81,7 @@ void TAddressForm::accept()
 {
     // Closing here would lose what was typed: the save could only refuse the card afterwards.
     if (FFileNameRequired && !IsUsableFileName(Record().FullName)) {
-        constexpr int kFullNameRow = 1; // the second row, after 名前
-        FUi->DataListView->SelectItem(kFullNameRow);
+        FUi->DataListView->SelectItem(kContactFullNameRow);
         FUi->DataListView->setFocus();
         FDialogs.Warning(tr("フルネームが連絡先のファイル名になります。フルネームを、ファイル名に使えない文字"
                             "（\\ / : * ? \" < > |）を含めずに入力してください"));

@@ -60,4 +60,5 @@ private:
     QMenu FPopupMenu;
     bool FFileNameRequired = false;
     QString FTargetFile;
+    TIpodVCF FOriginal; // the name's parts the rows do not show come from it
 };

@@ -1,7 +1,9 @@
 #include "pim/calendartab.h"
 #include "app/language.h"
 
+#include "common/sorvoerror.h"
 #include "notes/textimport.h"
+#include "pim/calendardates.h"
 #include "pim/pimtab.h"
 #include "pim/scheduleform.h"
 #include "session/playersession.h"
@@ -10,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QSignalBlocker>
+#include <QTextCharFormat>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -66,11 +69,35 @@ TCalendarTab::TCalendarTab(TTabContext context, QWidget *parent)
         FModel.SetRows(Session().Events());
         for (int column : FModel.HiddenColumns()) // a first fill shows every column again
             FUi->CalendarListView->setColumnHidden(column, true);
+        MarkEventDays();
     });
-    connect(&Session(), &TPlayerSession::playerLost, this, [this] { FModel.Clear(); });
+    connect(&Session(), &TPlayerSession::playerLost, this, [this] {
+        FModel.Clear();
+        FUi->CalendarGraph->setDateTextFormat(QDate(), QTextCharFormat());
+    });
 }
 
 TCalendarTab::~TCalendarTab() = default;
+
+void TCalendarTab::MarkEventDays()
+{
+    // The month view shows at a glance which days have events: bold on a tinted ground.
+    FUi->CalendarGraph->setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat marked;
+    marked.setFontWeight(QFont::Bold);
+    marked.setBackground(QColor(255, 228, 181));
+    for (const TCalendarRow &row : Session().Events()) {
+        if (row.FStart.trimmed().isEmpty())
+            continue; // an event without a start has no day
+        try {
+            const QDate day = DateTimeToQDateTime(ReadCalendarDateTime(row.FStart)).date();
+            if (day.isValid())
+                FUi->CalendarGraph->setDateTextFormat(day, marked);
+        } catch (const ESorvoError &) {
+            // an unreadable start marks no day; the list shows the event all the same
+        }
+    }
+}
 
 void TCalendarTab::Entering()
 {

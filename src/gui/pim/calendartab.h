@@ -50,6 +50,8 @@ public:
     TCalendarListModel &Model() { return FModel; }
 
 private:
+    /// Marks the days of the month view that have events.
+    void MarkEventDays();
     /// A picker or the grid changed: shows its date everywhere.
     void DateChosen(QDate date);
 

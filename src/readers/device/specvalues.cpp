@@ -48,9 +48,9 @@ TSpecValues MakeSpecValues(const TPlayerInfo &device)
     v.software = ShownPlayerValue(device.FSoftware);
     v.serial = device.FSerial;
     v.area = ShownPlayerValue(device.FRegion);
-    v.hdd = Format(u"%.0n MB"_s, {double(device.FTotalBytes) / 1048576.0});
+    v.hdd = FormatMegabytes(device.FTotalBytes);
     v.songs = Format(QCoreApplication::translate("TSpecValues", "%.0n 曲"), {device.FSongCount});
-    v.songSize = Format(u"%.0n MB"_s, {double(device.FSongBytes) / 1048576.0});
+    v.songSize = FormatMegabytes(device.FSongBytes);
     v.pictureIndex = ModelPictureIndex(device.FModelCode);
     return v;
 }

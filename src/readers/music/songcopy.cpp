@@ -278,7 +278,9 @@ TCopyReport ExtractEntries(const TITBSongList &songs, const QString &root, const
     services.SetStatusText(report.FStatusText);
     if (report.HasLogRows())
         services.ShowTransferLog(report);
-    dialogs.ShellOpen(options.FFolder);
+    // The folder is opened for a copy that ran to its end and put something there, not after a stop.
+    if (!report.FCancelled && !report.FDestinationLost && !report.FPlayerLost && report.FCopied > 0)
+        dialogs.ShellOpen(options.FFolder);
     if (listingError)
         throw *listingError;
     return report;

@@ -50,6 +50,14 @@ QString RatingStars(int rating)
     return QString(stars, u'★') + QString(5 - stars, u'・');
 }
 
+QString RatingWords(int rating)
+{
+    if (rating <= 0 || rating > 100 || rating % 20 != 0)
+        return QCoreApplication::translate("SongInfo", "評価なし");
+    const int stars = rating / 20;
+    return QCoreApplication::translate("SongInfo", "星 %n つ", nullptr, stars);
+}
+
 QString SongDateText(TDateTime value)
 {
     // 1462 is the Mac epoch: the value an unset database date turns into.
@@ -71,7 +79,7 @@ QList<QPair<QString, QString>> SongInfoLines(const TITBSongItem &song, const QSt
         {Tr(QT_TRANSLATE_NOOP("SongInfo", "形式:")), MusicFormatName(filePath)},
         {Tr(QT_TRANSLATE_NOOP("SongInfo", "サイズ:")),
          //: the file size; %.0n is the number of bytes with thousands separators
-         Format(QCoreApplication::translate("SongInfo", "%.0n byte"), {double(GetFileSize64(filePath))})},
+         Format(QCoreApplication::translate("SongInfo", "%.0n バイト"), {double(GetFileSize64(filePath))})},
         {Tr(QT_TRANSLATE_NOOP("SongInfo", "ビットレート:")), Format(u"%d kbps"_s, {song.FBitRate})},
         {Tr(QT_TRANSLATE_NOOP("SongInfo", "サンプリング:")), Format(u"%d Hz"_s, {song.FSampleRate})},
         {Tr(QT_TRANSLATE_NOOP("SongInfo", "ジャンル:")), song.Genre()},

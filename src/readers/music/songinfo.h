@@ -14,6 +14,8 @@ class TITBSongItem;
 QString MusicFormatName(const QString &path);
 /// A rating of 20, 40 ... 100 as five marks ("★★・・・"); any other value gives five empty marks.
 QString RatingStars(int rating);
+/// The rating as a screen reader says it: "星 3 つ", or "評価なし".
+QString RatingWords(int rating);
 /// A database date in the default date-and-time form; "unknown" for an unset date (the Mac epoch or before).
 QString SongDateText(TDateTime value);
 /// The overview of the information window: caption and value of every line, in order.

@@ -33,7 +33,10 @@ QString CheckingText()
 QStringList SplitKeywords(const QString &text)
 {
     QStringList keywords;
-    const QStringList pieces = QString(text + u' ').split(u' ');
+    // A Japanese input method types the full-width space (U+3000): it separates words as a blank does.
+    QString blanks = text;
+    blanks.replace(QChar(0x3000), u' ');
+    const QStringList pieces = blanks.split(u' ');
     for (const QString &piece : pieces) {
         const QString keyword = TrimControls(piece);
         if (!keyword.isEmpty())

@@ -128,7 +128,14 @@ TPhotoExportResult ExportPhotos(const TArtworkDBLoader &photos, const QList<TAlb
     progress.RunWithProgress(QCoreApplication::translate("TPhotoExporter", "フォトの取り出し"), 0, total,
                              [&](TProgressContext &context) { exporter.Step(rows, context); });
     const TPhotoExportResult &result = exporter.FResult;
-    if (result.FUnreadable == 0 && result.FFailedCopies == 0)
+    if (result.FCancelled)
+        //: %2 is the folder
+        services.SetStatusText(
+            QCoreApplication::translate("TPhotoExporter",
+                                        "フォトの取り出しを中止しました (フォルダ \"%2\" に %n 枚を転送済み)",
+                                        nullptr, result.FWritten)
+                .arg(QDir::toNativeSeparators(folder)));
+    else if (result.FUnreadable == 0 && result.FFailedCopies == 0)
         services.SetStatusText(Format(
             QCoreApplication::translate("TPhotoExporter", "フォルダ \"%s\" に写真ファイルを転送しました"),
             {QDir::toNativeSeparators(folder)}));
@@ -144,6 +151,7 @@ TPhotoExportResult ExportPhotos(const TArtworkDBLoader &photos, const QList<TAlb
     if (exporter.FResult.FFailedCopies > 0)
         dialogs.Warning(QCoreApplication::translate("TPhotoExporter", "%n 枚の写真を転送できませんでした",
                                                     nullptr, exporter.FResult.FFailedCopies));
-    dialogs.ShellOpen(folder);
+    if (!result.FCancelled && result.FWritten > 0)
+        dialogs.ShellOpen(folder);
     return exporter.FResult;
 }

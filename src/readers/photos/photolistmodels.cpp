@@ -88,8 +88,9 @@ QVariant TPhotoGridModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return FIds.at(index.row());
+    case Qt::AccessibleTextRole: // read out as the photo's place, not its database number
+        return tr("写真 %1 / %2").arg(index.row() + 1).arg(FIds.size());
     case Qt::SizeHintRole:
         return QSize(FCellSize.width(), FCellSize.height() + 2);
     case ThumbnailRole:
