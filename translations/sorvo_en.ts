@@ -616,10 +616,6 @@ Help on a command: sorvo-cli COMMAND --help
 <context>
     <name>ContactEditor</name>
     <message>
-        <source>名前</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>フルネーム</source>
         <translation>Full name</translation>
     </message>
@@ -667,6 +663,14 @@ Help on a command: sorvo-cli COMMAND --help
     <message>
         <source>テキストを入力してください</source>
         <translation>Enter the text</translation>
+    </message>
+    <message>
+        <source>姓</source>
+        <translation>Family name</translation>
+    </message>
+    <message>
+        <source>名</source>
+        <translation>Given name</translation>
     </message>
 </context>
 <context>
@@ -943,9 +947,20 @@ Help on a command: sorvo-cli COMMAND --help
         <translation>Could not save to [ %s ].</translation>
     </message>
     <message>
-        <source>%.0n byte</source>
+        <source>評価なし</source>
+        <translation>Not rated</translation>
+    </message>
+    <message>
+        <source>%.0n バイト</source>
         <extracomment>the file size; %.0n is the number of bytes with thousands separators</extracomment>
         <translation>%.0n bytes</translation>
+    </message>
+    <message numerus="yes">
+        <source>星 %n つ</source>
+        <translation>
+            <numerusform>%n star</numerusform>
+            <numerusform>%n stars</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1619,6 +1634,10 @@ and enjoy your iPod.</translation>
         <source>キャンセル(&amp;C)</source>
         <translation>&amp;Cancel</translation>
     </message>
+    <message>
+        <source>サイトの新規追加</source>
+        <translation>New site</translation>
+    </message>
 </context>
 <context>
     <name>TITBSongList</name>
@@ -1943,6 +1962,10 @@ and enjoy your iPod.</translation>
         <source>閉じる(&amp;C)</source>
         <translation>&amp;Close</translation>
     </message>
+    <message>
+        <source>転送できなかったファイル</source>
+        <translation>Files not copied</translation>
+    </message>
 </context>
 <context>
     <name>TMPlayerChecker</name>
@@ -2012,6 +2035,11 @@ and enjoy your iPod.</translation>
     <message>
         <source>ドラッグされたファイルを登録できません</source>
         <translation>The dropped file cannot be added.</translation>
+    </message>
+    <message>
+        <source>「%1」の作業中です。作業を中止して終了しますか?</source>
+        <extracomment>%1 is the title of the progress window, e.g. the news download&apos;s</extracomment>
+        <translation>“%1” is still running. Stop it and quit?</translation>
     </message>
 </context>
 <context>
@@ -2112,11 +2140,6 @@ and enjoy your iPod.</translation>
 <context>
     <name>TMemoEditor</name>
     <message>
-        <source>文字数 %1</source>
-        <extracomment>The note editor&apos;s counter; %1 is the number of characters</extracomment>
-        <translation>Characters: %1</translation>
-    </message>
-    <message>
         <source>メモの編集 - [ %s ]</source>
         <extracomment>The note editor&apos;s window title; %s is the note&apos;s file</extracomment>
         <translation>Edit note - [ %s ]</translation>
@@ -2142,13 +2165,25 @@ and enjoy your iPod.</translation>
         <extracomment>The name a new note is proposed under when its first line gives none</extracomment>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>文字数 %1</source>
+        <comment>characters</comment>
+        <extracomment>The note editor&apos;s counter of a Unicode note; %1 is the number of characters</extracomment>
+        <translation>Characters: %1</translation>
+    </message>
+    <message>
+        <source>文字数 %1</source>
+        <comment>bytes</comment>
+        <extracomment>The note editor&apos;s counter of a Shift-JIS note; %1 is the number of bytes the note takes</extracomment>
+        <translation>Bytes: %1</translation>
+    </message>
+    <message>
+        <source>新規メモ</source>
+        <translation>New note</translation>
+    </message>
 </context>
 <context>
     <name>TMemoForm</name>
-    <message>
-        <source>メモの編集 - [  ]</source>
-        <translation>Edit note - [  ]</translation>
-    </message>
     <message>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
@@ -2245,6 +2280,10 @@ and enjoy your iPod.</translation>
         <source>Ctrl+V</source>
         <translation>Ctrl+V</translation>
     </message>
+    <message>
+        <source>新規メモ</source>
+        <translation>New note</translation>
+    </message>
 </context>
 <context>
     <name>TMemoTab</name>
@@ -2279,6 +2318,10 @@ and enjoy your iPod.</translation>
     <message>
         <source>テキストファイルを取り込む(&amp;I)...</source>
         <translation>&amp;Import text files...</translation>
+    </message>
+    <message>
+        <source>メモの一覧</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -2344,6 +2387,13 @@ and enjoy your iPod.</translation>
         <source>[ %s ] の次の文字はShift-JISにないため「?」に置き換えました: %s</source>
         <extracomment>%s: the news site&apos;s name, then the characters, separated by blanks</extracomment>
         <translation>[ %s ]: these characters are not in Shift-JIS and were replaced with &quot;?&quot;: %s</translation>
+    </message>
+    <message numerus="yes">
+        <source>ニュースのダウンロードを中止しました (メモ %n 件を書き込み済み)</source>
+        <translation>
+            <numerusform>Stopped downloading the news (%n note written).</numerusform>
+            <numerusform>Stopped downloading the news (%n notes written).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2463,8 +2513,8 @@ and enjoy your iPod.</translation>
     </message>
     <message>
         <source>文字数</source>
-        <extracomment>Column: the note&apos;s size</extracomment>
-        <translation>Characters</translation>
+        <extracomment>Column: the note&apos;s size, in bytes (in characters for a Unicode note)</extracomment>
+        <translation>Size</translation>
     </message>
     <message>
         <source>フォルダ</source>
@@ -2583,6 +2633,14 @@ and enjoy your iPod.</translation>
             <numerusform>%n photos could not be read</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>フォトの取り出しを中止しました (フォルダ &quot;%2&quot; に %n 枚を転送済み)</source>
+        <extracomment>%2 is the folder</extracomment>
+        <translation>
+            <numerusform>Stopped copying the photos (%n photo copied to the folder “%2”).</numerusform>
+            <numerusform>Stopped copying the photos (%n photos copied to the folder “%2”).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPhotoForm</name>
@@ -2624,6 +2682,10 @@ and enjoy your iPod.</translation>
     <message>
         <source>情報の整理中...</source>
         <translation>Arranging the information...</translation>
+    </message>
+    <message>
+        <source>写真 %1 / %2</source>
+        <translation>Photo %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -2831,18 +2893,6 @@ and enjoy your iPod.</translation>
         <extracomment>Column: the song&apos;s place in the playlist</extracomment>
         <translation>Position</translation>
     </message>
-    <message>
-        <source>タイトル</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>アーティスト</source>
-        <translation>Artist</translation>
-    </message>
-    <message>
-        <source>アルバム</source>
-        <translation>Album</translation>
-    </message>
 </context>
 <context>
     <name>TPlayerPage</name>
@@ -2881,10 +2931,6 @@ and enjoy your iPod.</translation>
     <message>
         <source>データベースにある曲の数です（ビデオを除き、ファイルが見つからない曲も数えます）</source>
         <translation>The number of songs in the database (without videos; songs whose file is missing are counted).</translation>
-    </message>
-    <message>
-        <source>ソングタブの曲数</source>
-        <translation>Songs on the Songs tab</translation>
     </message>
     <message>
         <source>曲サイズ:</source>
@@ -3091,7 +3137,7 @@ and enjoy your iPod.</translation>
     </message>
     <message>
         <source>現在の重要度は [ %d ] です</source>
-        <translation>The priority is [ %d ]</translation>
+        <translation>Priority: %d</translation>
     </message>
 </context>
 <context>
@@ -3243,10 +3289,6 @@ Save anyway?</translation>
     <message>
         <source>フォルダを選択します</source>
         <translation>Chooses a folder.</translation>
-    </message>
-    <message>
-        <source>出力先フォルダの状態</source>
-        <translation>State of the destination folder</translation>
     </message>
     <message>
         <source>転送オプション</source>
@@ -3512,6 +3554,14 @@ Save anyway?</translation>
         <extracomment>File type filters of the save dialog: name|patterns|...; the JPEG type comes first</extracomment>
         <translation>JPEG images (*.jpg)|*.jpg;*.jpeg;*.jpe|Bitmaps (*.bmp)|*.bmp</translation>
     </message>
+    <message>
+        <source>このビデオをチェックする(&amp;C)</source>
+        <translation>&amp;Tick this video</translation>
+    </message>
+    <message>
+        <source>iPodから取り出したいビデオとしてチェック項目に追加します</source>
+        <translation>Ticks this video to copy it from the iPod</translation>
+    </message>
 </context>
 <context>
     <name>TSongListData</name>
@@ -3532,7 +3582,7 @@ Save anyway?</translation>
     <name>TSongListModel</name>
     <message>
         <source>曲名</source>
-        <translation>Song</translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>アーティスト</source>
@@ -3656,6 +3706,20 @@ Save anyway?</translation>
         <translation>
             <numerusform> (the plays of %d song without a play date are left out)</numerusform>
             <numerusform> (the plays of %d songs without a play date are left out)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>プレイリスト「%1」: %n 曲</source>
+        <translation>
+            <numerusform>Playlist “%1”: %n song</numerusform>
+            <numerusform>Playlist “%1”: %n songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (ビデオ %n 本は曲の一覧にないため表示していません)</source>
+        <translation>
+            <numerusform> (%n video is left out: it is not in the song list)</numerusform>
+            <numerusform> (%n videos are left out: they are not in the song list)</numerusform>
         </translation>
     </message>
 </context>
@@ -4020,7 +4084,7 @@ Save anyway?</translation>
     <name>TTransferLogModel</name>
     <message>
         <source>曲名</source>
-        <translation>Song</translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>アーティスト</source>
@@ -4238,6 +4302,14 @@ Save anyway?</translation>
     <message>
         <source>ファイル名[ %s ]は使えません</source>
         <translation>The file name [ %s ] cannot be used.</translation>
+    </message>
+</context>
+<context>
+    <name>ValueLabel</name>
+    <message>
+        <source>空欄</source>
+        <extracomment>What a screen reader says for a value that is empty</extracomment>
+        <translation>Empty</translation>
     </message>
 </context>
 </TS>
