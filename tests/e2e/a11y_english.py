@@ -149,6 +149,7 @@ class Checker:
 
     def __init__(self):
         self.failures = []
+        self.values = 0
         self.data = demo_data()
         self.font = None
         try:
@@ -157,6 +158,17 @@ class Checker:
             self.font = Font(path)
         except (OSError, subprocess.CalledProcessError, KeyError, struct.error) as e:
             print("no width check: the default font is not readable:", e)
+
+    def check_value(self, node, where):
+        """A value beside a caption reads as the value: never as the caption again, never as nothing."""
+        for relation in node.getRelationSet():
+            if relation.getRelationType() != pyatspi.RELATION_LABELLED_BY:
+                continue
+            for i in range(relation.getNTargets()):
+                caption = relation.getTarget(i).name or ""
+                self.values += 1
+                if caption and (not node.name or node.name.rstrip(":") == caption.rstrip(":")):
+                    self.failures.append(f"{where}: the value beside {caption!r} reads as {node.name or ''!r}")
 
     def check(self, root, where, names=False):
         """names: also every control named, as the Japanese walk asks of the main window."""
@@ -170,6 +182,8 @@ class Checker:
                 for what, text in (("text", name if role in TEXT_ROLES else ""), ("tool tip", tip)):
                     if JAPANESE.search(self.data.sub("", text)):
                         self.failures.append(f"{where}: Japanese {what} in {node.getRoleName()} {text!r}")
+            if role == pyatspi.ROLE_LABEL:
+                self.check_value(node, where)
             padding = cut_padding(node, role)
             if padding is None or not name or not self.font or (role == pyatspi.ROLE_LABEL and tip == name):
                 continue  # a label whose tool tip holds its text is elided on purpose
@@ -223,6 +237,10 @@ def check_window(app, window, where, checker):
         if node.getRole() != pyatspi.ROLE_PAGE_TAB_LIST:
             continue
         tabs = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        for tab in tabs:  # a page the window hides is not read out either
+            if tab is not None and tab.getRole() == pyatspi.ROLE_PAGE_TAB and \
+                    not tab.getState().contains(pyatspi.STATE_VISIBLE):
+                checker.failures.append(f"{where}: hidden page {tab.name!r} exposed")
         for tab in [t for t in tabs if t is not None and t.getRole() == pyatspi.ROLE_PAGE_TAB][1:]:
             do_action(tab, "press")
             time.sleep(0.5)
@@ -297,6 +315,7 @@ def run(process):
 
     if process.poll() is not None:
         checker.failures.append(f"sorvo ended with {process.returncode}")
+    print(f"{checker.values} value(s) read beside their captions")
     for f in checker.failures:
         print("FAIL:", f)
     print(f"{0 if checker.failures else 1} passed, {1 if checker.failures else 0} failed")

@@ -137,6 +137,22 @@ def run(process):
                                   pyatspi.ROLE_SPIN_BUTTON) and showing(node) and not node.name:
                 failures.append(f"{where}: unnamed {node.getRoleName()} at "
                                 f"{node.queryComponent().getExtents(0)}")
+        # A value beside a caption reads as the value: never as the caption again, never as nothing.
+        values = 0
+        for node in walk(app):
+            if not showing(node):
+                continue
+            for relation in node.getRelationSet():
+                if relation.getRelationType() != pyatspi.RELATION_LABELLED_BY:
+                    continue
+                for i in range(relation.getNTargets()):
+                    caption = relation.getTarget(i).name or ""
+                    if not caption or node.getRole() != pyatspi.ROLE_LABEL:
+                        continue
+                    values += 1
+                    if not node.name or node.name.rstrip(":：") == caption.rstrip(":："):
+                        failures.append(f"{where}: the value beside '{caption}' reads as '{node.name or ''}'")
+        print(f"{where}: {values} value(s) read beside their captions")
 
     check_named("player page")
 

@@ -182,6 +182,7 @@ private slots:
     void extraction();
     void playlistBranch();
     void columnsKept();
+    void statusPerTab();
     void extractPlaylist();
     void scrobbleLog();
 };
@@ -600,6 +601,19 @@ void TstSongTab::scrobbleLog()
     QCOMPARE(lines.value(0), u"#AUDIOSCROBBLER/1.1"_s);
     QCOMPARE(lines.value(3).section(u'\t', 0, 5), u"Band\tAlpha\tPop star\t\t0\tL"_s);
     QCOMPARE(lines.size(), 5);
+}
+
+void TstSongTab::statusPerTab()
+{
+    TFixture f(Library());
+    f.List().SetItemChecked(0, true);
+    const QString songs = f.Status();
+    QVERIFY(songs.startsWith(u"1 曲を選択しています"_s));
+    // Another tab does not show the songs' text; coming back shows it again.
+    QTest::mouseClick(f.Child<QToolButton>(u"TabButton_Photo"_s), Qt::LeftButton);
+    QVERIFY(f.Status() != songs);
+    QTest::mouseClick(f.Child<QToolButton>(u"TabButton_Song"_s), Qt::LeftButton);
+    QCOMPARE(f.Status(), songs);
 }
 
 QTEST_MAIN(TstSongTab)

@@ -23,9 +23,12 @@
 #include "pim/scheduleform.h"
 #include "pim/todoform.h"
 #include "scripteddialogs.h"
+#include "widgets/keyboardaids.h"
 #include "widgets/reportlistview.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -119,6 +122,8 @@ private slots:
     void enterAccepts();
     void newContactWaitsForFullName_data();
     void newContactWaitsForFullName();
+    void enterPressesFocusedButton();
+    void shiftF10OpensContextMenu();
 };
 
 void TstWindowKeys::caretAndEscape_data()
@@ -229,6 +234,47 @@ void TstWindowKeys::newContactWaitsForFullName()
     form.findChild<QPushButton *>(u"Button_OK"_s)->click();
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Accepted));
+}
+
+void TstWindowKeys::enterPressesFocusedButton()
+{
+    TKeyboardAids::Install(qApp);
+    // A window that is no dialog: nothing but the aids makes Enter press a button there.
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *stop = new QToolButton(&window);
+    stop->setText(u"キャンセル"_s);
+    auto *other = new QPushButton(u"閉じる"_s, &window);
+    layout->addWidget(stop);
+    layout->addWidget(other);
+    int stops = 0, others = 0;
+    connect(stop, &QToolButton::clicked, &window, [&] { ++stops; });
+    connect(other, &QPushButton::clicked, &window, [&] { ++others; });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    stop->setFocus();
+    QTest::keyClick(stop, Qt::Key_Return);
+    QTRY_COMPARE(stops, 1);
+    QTest::keyClick(stop, Qt::Key_Enter); // the keypad's
+    QTRY_COMPARE(stops, 2);
+    QCOMPARE(others, 0);
+}
+
+void TstWindowKeys::shiftF10OpensContextMenu()
+{
+    TKeyboardAids::Install(qApp);
+    TFixture f;
+    TLogForm form(f.dialogs);
+    auto *list = form.findChild<TReportListView *>(u"LogListView"_s);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    QList<QPoint> asked;
+    connect(list, &QWidget::customContextMenuRequested, &form, [&](const QPoint &at) { asked.append(at); });
+    ShowActive(form);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(list->rect().contains(asked.first()));
 }
 
 QTEST_MAIN(TstWindowKeys)
