@@ -108,6 +108,10 @@ def switch_tab(button, caption, failures):
         return False
 
 
+# Columns the lists hide at first: the raw dates the event and to-do lists sort by, the song list's play columns.
+HIDDEN_COLUMNS = {"ソング": ("最後の再生", "マイレート"), "カレンダ": ("日付",), "ToDo": ("日時",)}
+
+
 def shown_lists(root):
     """The lists shown below root, each with its number of rows."""
     found = []
@@ -175,6 +179,17 @@ def run(process):
             time.sleep(0.3)
             tables, rows = lists()
         print(f"tab {caption}: {len(tables)} list(s) with rows {rows}")
+        for table in tables:
+            try:
+                t = table.queryTable()
+            except NotImplementedError:
+                continue
+            headers = [t.getColumnHeader(c) for c in range(t.nColumns)]
+            names = [h.name if h is not None else "" for h in headers]
+            print(f"tab {caption}: columns {names}")
+            for name in HIDDEN_COLUMNS.get(caption, ()):  # a column the list hides is not read out
+                if any(n == name or n.startswith(name + "▲") or n.startswith(name + "▼") for n in names):
+                    failures.append(f"tab {caption}: hidden column {name!r} exposed")
         check_named(f"tab {caption}")
         for text in english_captions(app):
             failures.append(f"tab {caption}: English caption {text}")

@@ -217,10 +217,10 @@ void TstPhotoTab::albumSelectionFillsGrid()
     TPhotoTab &tab = f.Open();
     auto *albumView = f.Find<QAbstractItemView>(u"PhotoAlbumListView"_s);
     auto *grid = f.Find<TPhotoListBox>(u"PhotoListBox"_s);
-    albumView->setCurrentIndex(tab.Albums().index(1, 0));
+    albumView->setCurrentIndex(albumView->model()->index(1, 0));
     QCOMPARE(tab.Grid().Ids(), (QStringList{u"104"_s, u"102"_s}));
     QCOMPARE(grid->CurrentRow(), 0);
-    albumView->setCurrentIndex(tab.Albums().index(0, 0));
+    albumView->setCurrentIndex(albumView->model()->index(0, 0));
     QCOMPARE(tab.Grid().Ids(), (QStringList{u"101"_s, u"102"_s, u"103"_s, u"104"_s, u"105"_s}));
 }
 

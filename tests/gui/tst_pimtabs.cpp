@@ -140,8 +140,10 @@ template <class T> void WhenModal(std::function<void(T *)> act)
 QStringList Column(TReportListView *view, int column)
 {
     QStringList texts;
-    for (int row = 0; row < view->model()->rowCount(); ++row)
-        texts.append(view->model()->index(row, column).data().toString());
+    // By the list's own columns (hidden ones included), in the order shown.
+    const TReportListModel *model = view->ReportModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(model->index(row, column).data().toString());
     return texts;
 }
 
@@ -519,7 +521,9 @@ void TstPimTabs::newEvent()
     QCOMPARE(ReadLinesFile(f.Calendars() + u"20050320T091600_1.ics"_s, true), lines);
     TReportListView *list = f.List(u"CalendarListView"_s);
     QCOMPARE(Column(list, 2), (QStringList{u"2005/03/20 09:16"_s, u"2005/03/20 09:16"_s}));
-    QVERIFY(list->isColumnHidden(1));
+    // The raw date is not in the view, so a screen reader does not read it either.
+    QVERIFY(!list->ColumnShown(list->ReportModel()->ColumnCaption(1)));
+    QCOMPARE(list->model()->columnCount(), list->ReportModel()->columnCount() - 1);
     QCOMPARE(f.form->StatusText(1), u"スケジュールを読み込みました"_s);
 }
 
@@ -705,7 +709,9 @@ void TstPimTabs::newTask()
     QCOMPARE(ReadLinesFile(f.Calendars() + u"t20050320T091600_1.ics"_s, true), lines);
     TReportListView *list = f.List(u"TodoListView"_s);
     QCOMPARE(Column(list, 2), (QStringList{u"2005/03/20 09:16"_s, u"2005/03/20 09:16"_s}));
-    QVERIFY(list->isColumnHidden(1));
+    // The raw date is not in the view, so a screen reader does not read it either.
+    QVERIFY(!list->ColumnShown(list->ReportModel()->ColumnCaption(1)));
+    QCOMPARE(list->model()->columnCount(), list->ReportModel()->columnCount() - 1);
     QCOMPARE(f.form->StatusText(1), u"Todoファイルを読み込みました"_s);
 }
 

@@ -73,7 +73,7 @@ void TstReportListView::homeAndEndGoToTheEnds()
     view.SetReportModel(&model);
     view.resize(600, 200);
     view.show();
-    view.setCurrentIndex(model.index(start, 1));
+    view.setCurrentIndex(view.model()->index(start, 1));
     QTest::keyClick(&view, Qt::Key(key));
     QCOMPARE(view.currentIndex().row(), row);
     QCOMPARE(view.currentIndex().column(), 1); // the cell in the same column
@@ -92,10 +92,17 @@ void TstReportListView::hiddenColumnsComeBackFromTheHeaderMenu()
     view.SetHiddenColumns({second});
     view.resize(600, 200);
     view.show();
-    QVERIFY(view.isColumnHidden(1));
+    // Not in the view at all (nor read out): the view's columns are the others.
+    const auto shown = [&] {
+        QStringList captions;
+        for (int column = 0; column < view.model()->columnCount(); ++column)
+            captions << view.model()->headerData(column, Qt::Horizontal).toString();
+        return captions;
+    };
+    const QStringList others{model.ColumnCaption(0), model.ColumnCaption(2), model.ColumnCaption(3)};
+    QCOMPARE(shown(), others);
     model.Fill(rows); // a reload keeps it hidden
-    QVERIFY(view.isColumnHidden(1));
-    QVERIFY(!view.isColumnHidden(0) && !view.isColumnHidden(2));
+    QCOMPARE(shown(), others);
 
     // The header's menu lists every column, ticked when shown; choosing the hidden one shows it.
     QStringList listed;
@@ -110,7 +117,7 @@ void TstReportListView::hiddenColumnsComeBackFromTheHeaderMenu()
     emit view.horizontalHeader()->customContextMenuRequested(QPoint(5, 5));
     QCOMPARE(listed.size(), model.columnCount());
     QCOMPARE(listed.at(1), second + u"-"_s);
-    QVERIFY(!view.isColumnHidden(1));
+    QCOMPARE(shown().size(), model.columnCount());
     QVERIFY(view.HiddenColumns().isEmpty());
 }
 

@@ -481,7 +481,7 @@ void TstSongTab::playlistBranch()
     QVERIFY(PlaylistNode(f.tab->TreeModel(), u"Quiet"_s).isValid());
     tree->setCurrentIndex(drive);
     // The playlist's songs in its order with their position; the video is not a song of the list.
-    QAbstractItemModel *shown = view->model();
+    QAbstractItemModel *shown = view->ReportModel();
     QVERIFY(shown != &f.List());
     QAbstractItemModelTester tester(shown, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(shown->headerData(0, Qt::Horizontal).toString(), u"位置"_s);
@@ -490,8 +490,9 @@ void TstSongTab::playlistBranch()
     QCOMPARE(shown->columnCount(), f.List().columnCount() + 1);
     QCOMPARE(shown->headerData(1, Qt::Horizontal).toString(), f.List().ColumnCaption(0));
     QCOMPARE(shown->headerData(4, Qt::Horizontal).toString(), u"再生回数"_s);
-    QVERIFY(!view->isColumnHidden(4));
-    QVERIFY(view->isColumnHidden(5) && view->isColumnHidden(6));
+    QVERIFY(view->ColumnShown(u"再生回数"_s));
+    QVERIFY(!view->ColumnShown(u"最後の再生"_s) && !view->ColumnShown(u"マイレート"_s));
+    QCOMPARE(view->model()->columnCount(), 5);
     QCOMPARE(f.Status(), u"プレイリスト「Drive」: 3 曲 (ビデオ 1 本は曲の一覧にないため表示していません)"_s);
     QStringList rows;
     for (int row = 0; row < shown->rowCount(); ++row)
@@ -507,7 +508,7 @@ void TstSongTab::playlistBranch()
     QCOMPARE(shown->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     // An artist node shows the whole list again, marks kept.
     tree->setCurrentIndex(f.tab->TreeModel().index(0, 0));
-    QCOMPARE(view->model(), &f.List());
+    QCOMPARE(view->ReportModel(), &f.List());
     QCOMPARE(f.CheckedTitles().size(), 2);
     QVERIFY(f.Status().startsWith(u"2 曲を選択しています"_s));
 }
@@ -519,7 +520,7 @@ void TstSongTab::columnsKept()
         TFixture f(Library());
         auto *view = f.Child<TReportListView>(u"SongListView"_s);
         // By default the play count is the only play column.
-        QVERIFY(!view->isColumnHidden(3) && view->isColumnHidden(4) && view->isColumnHidden(5));
+        QCOMPARE(view->HiddenColumns(), (QStringList{u"最後の再生"_s, u"マイレート"_s}));
         // The header's menu hides the album; a drag widens the artist.
         QTimer::singleShot(0, [] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -528,7 +529,7 @@ void TstSongTab::columnsKept()
             menu->close();
         });
         emit view->horizontalHeader()->customContextMenuRequested(QPoint(5, 5));
-        QVERIFY(view->isColumnHidden(2));
+        QVERIFY(!view->ColumnShown(u"アルバム"_s));
         view->horizontalHeader()->resizeSection(1, 400);
         const int artist = view->ColumnWidth(f.List().ColumnCaption(1));
         QVERIFY(artist > 100);
@@ -544,13 +545,15 @@ void TstSongTab::columnsKept()
         ini.FSongList_Hidden = u"1,5"_s;
     });
     auto *view = f.Child<TReportListView>(u"SongListView"_s);
-    QVERIFY(view->isColumnHidden(1) && !view->isColumnHidden(2) && !view->isColumnHidden(4));
-    QVERIFY(view->isColumnHidden(5));
+    QStringList shown;
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        shown << view->model()->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(shown, (QStringList{u"曲名"_s, u"アルバム"_s, u"再生回数"_s, u"最後の再生"_s}));
     QCOMPARE(QString::number(view->ColumnWidth(f.List().ColumnCaption(1))), file.section(u',', 1, 1));
     // Width to spare is shared by the shown columns, not all given to the last one.
     const int room = view->viewport()->width();
     QVERIFY(view->columnWidth(0) >= view->ColumnWidth(f.List().ColumnCaption(0)));
-    QVERIFY(view->columnWidth(4) < room / 2);
+    QVERIFY(view->columnWidth(3) < room / 2);
 }
 
 void TstSongTab::extractPlaylist()

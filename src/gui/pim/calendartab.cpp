@@ -22,8 +22,11 @@ TCalendarTab::TCalendarTab(TTabContext context, QWidget *parent)
     FUi->setupUi(this);
     FUi->CalendarListView->SetReportModel(&FModel);
     FUi->CalendarListView->SetColumnWidths({160, 0, 120, 150, 120});
+    // The raw values the list sorts by are not shown, nor read out.
+    QStringList hidden;
     for (int column : FModel.HiddenColumns())
-        FUi->CalendarListView->setColumnHidden(column, true);
+        hidden.append(FModel.ColumnCaption(column));
+    FUi->CalendarListView->SetHiddenColumns(hidden);
     FPopupMenu = new TContextMenu(u"PopupMenu_Calendar"_s, FUi->CalendarListView, Dialogs());
     FPopupMenu->Add(FUi->Action_CalNew);
     FPopupMenu->Add(FUi->Action_CalEdit, EnterKeys());
@@ -67,8 +70,6 @@ TCalendarTab::TCalendarTab(TTabContext context, QWidget *parent)
 
     connect(&Session(), &TPlayerSession::calendarChanged, this, [this] {
         FModel.SetRows(Session().Events());
-        for (int column : FModel.HiddenColumns()) // a first fill shows every column again
-            FUi->CalendarListView->setColumnHidden(column, true);
         MarkEventDays();
     });
     connect(&Session(), &TPlayerSession::playerLost, this, [this] {

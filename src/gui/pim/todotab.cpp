@@ -16,8 +16,11 @@ TToDoTab::TToDoTab(TTabContext context, QWidget *parent)
     FUi->setupUi(this);
     FUi->TodoListView->SetReportModel(&FModel);
     FUi->TodoListView->SetColumnWidths({160, 0, 120, 150, 120});
+    // The raw values the list sorts by are not shown, nor read out.
+    QStringList hidden;
     for (int column : FModel.HiddenColumns())
-        FUi->TodoListView->setColumnHidden(column, true);
+        hidden.append(FModel.ColumnCaption(column));
+    FUi->TodoListView->SetHiddenColumns(hidden);
     FUi->TodoListView->setSelectionMode(QAbstractItemView::SingleSelection);
     FPopupMenu = new TContextMenu(u"PopupMenu_ToDo"_s, FUi->TodoListView, Dialogs());
     FPopupMenu->Add(FUi->Action_TodoNew);
@@ -39,11 +42,8 @@ TToDoTab::TToDoTab(TTabContext context, QWidget *parent)
     connect(FUi->SButton_DeleteVTodo, &QPushButton::clicked, this, command(&TToDoTab::DeleteExpiredTasks));
     connect(FUi->Action_TodoExpired, &QAction::triggered, this, command(&TToDoTab::DeleteExpiredTasks));
 
-    connect(&Session(), &TPlayerSession::calendarChanged, this, [this] {
-        FModel.SetRows(Session().Tasks());
-        for (int column : FModel.HiddenColumns()) // a first fill shows every column again
-            FUi->TodoListView->setColumnHidden(column, true);
-    });
+    connect(&Session(), &TPlayerSession::calendarChanged, this,
+            [this] { FModel.SetRows(Session().Tasks()); });
     connect(&Session(), &TPlayerSession::playerLost, this, [this] { FModel.Clear(); });
 }
 

@@ -20,8 +20,28 @@ void TStripedRowDelegate::initStyleOption(QStyleOptionViewItem *option, const QM
     option->backgroundBrush = RowColor(index.row());
 }
 
-TReportListView::TReportListView(QWidget *parent) : QTableView(parent)
+void TShownColumnsModel::SetHidden(const QSet<int> &columns)
 {
+    if (columns == FHidden)
+        return;
+    FHidden = columns;
+    invalidateFilter();
+}
+
+bool TShownColumnsModel::filterAcceptsColumn(int sourceColumn, const QModelIndex &) const
+{
+    return !FHidden.contains(sourceColumn);
+}
+
+TReportListView::TReportListView(QWidget *parent) : QTableView(parent), FShown(new TShownColumnsModel(this))
+{
+    FShown->setDynamicSortFilter(false); // the list sorts itself
+    // A reset gives the header its default widths; the user's widths come back after it.
+    connect(FShown, &QAbstractItemModel::modelAboutToBeReset, this, [this] { FFitting = true; });
+    connect(FShown, &QAbstractItemModel::modelReset, this, [this] {
+        FFitting = false;
+        ApplyHiddenColumns();
+    });
     setItemDelegate(new TStripedRowDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -40,14 +60,14 @@ TReportListView::TReportListView(QWidget *parent) : QTableView(parent)
     connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, &TReportListView::ShowHeaderMenu);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         // Only a drag is the user's width; the last shown column takes what is left and has none.
-        if (FFitting || width <= 0 || isColumnHidden(column) || column == LastShownColumn())
+        if (FFitting || width <= 0 || !model() || column == LastShownColumn())
             return;
         // The widths shown become the columns' own, the last one's what is left of the view: the layout the
         // user made stays as it is across reloads and restarts, and grows in proportion with the view.
         const int last = LastShownColumn();
         int used = 0;
         for (int shown = 0; shown < model()->columnCount(); ++shown)
-            if (shown != last && !isColumnHidden(shown)) {
+            if (shown != last) {
                 FWidths.insert(Caption(shown), columnWidth(shown));
                 used += columnWidth(shown);
             }
@@ -58,8 +78,8 @@ TReportListView::TReportListView(QWidget *parent) : QTableView(parent)
         emit ColumnsChanged();
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (FModel && FModel->Sortable())
-            FModel->ColumnClick(column);
+        if (FModel && FModel->Sortable() && SourceColumn(column) >= 0)
+            FModel->ColumnClick(SourceColumn(column));
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (FModel && index.isValid())
@@ -69,35 +89,22 @@ TReportListView::TReportListView(QWidget *parent) : QTableView(parent)
 
 void TReportListView::SetReportModel(TReportListModel *model)
 {
-    if (FModel)
-        disconnect(FModel, nullptr, this, nullptr);
     FModel = model;
-    {
-        const QScopedValueRollback<bool> quiet(FFitting, true);
-        setModel(model);
-    }
-    // A reset gives the header its default widths; the user's widths come back after it.
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { FFitting = true; });
-    connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        FFitting = false;
-        ApplyHiddenColumns();
-    });
+    const QScopedValueRollback<bool> quiet(FFitting, true);
+    FShown->setSourceModel(model);
+    if (QTableView::model() != FShown)
+        setModel(FShown);
     ApplyHiddenColumns();
 }
 
 QString TReportListView::Caption(int column) const
 {
-    return FModel ? FModel->ColumnCaption(column)
-                  : (model() ? model()->headerData(column, Qt::Horizontal).toString() : QString());
+    return FModel ? FModel->ColumnCaption(SourceColumn(column)) : QString();
 }
 
 int TReportListView::LastShownColumn() const
 {
-    const QHeaderView *header = horizontalHeader();
-    for (int visual = header->count() - 1; visual >= 0; --visual)
-        if (!header->isSectionHidden(header->logicalIndex(visual)))
-            return header->logicalIndex(visual);
-    return -1;
+    return model() ? model()->columnCount() - 1 : -1;
 }
 
 void TReportListView::SetHiddenColumns(const QStringList &captions)
@@ -108,12 +115,17 @@ void TReportListView::SetHiddenColumns(const QStringList &captions)
 
 void TReportListView::ApplyHiddenColumns()
 {
-    if (!model())
-        return;
+    FShownColumns.clear();
+    QSet<int> hidden;
+    for (int column = 0; FModel && column < FModel->columnCount(); ++column) {
+        if (FHiddenColumns.contains(FModel->ColumnCaption(column)))
+            hidden.insert(column);
+        else
+            FShownColumns.append(column);
+    }
     {
         const QScopedValueRollback<bool> quiet(FFitting, true);
-        for (int column = 0; column < model()->columnCount(); ++column)
-            setColumnHidden(column, FHiddenColumns.contains(Caption(column)));
+        FShown->SetHidden(hidden);
     }
     FitColumns();
 }
@@ -124,16 +136,12 @@ void TReportListView::FitColumns()
         return;
     const QScopedValueRollback<bool> quiet(FFitting, true);
     const int fallback = horizontalHeader()->defaultSectionSize();
-    QList<int> shown;
     int total = 0;
     for (int column = 0; column < model()->columnCount(); ++column)
-        if (!isColumnHidden(column)) {
-            shown.append(column);
-            total += FWidths.value(Caption(column), fallback);
-        }
+        total += FWidths.value(Caption(column), fallback);
     const int room = viewport()->width();
     FScale = total > 0 && room > total ? double(room) / total : 1.0;
-    for (const int column : std::as_const(shown))
+    for (int column = 0; column < model()->columnCount(); ++column)
         setColumnWidth(column, int(FWidths.value(Caption(column), fallback) * FScale));
 }
 
@@ -145,15 +153,15 @@ void TReportListView::resizeEvent(QResizeEvent *event)
 
 void TReportListView::ShowHeaderMenu(const QPoint &position)
 {
-    if (!model())
+    if (!FModel)
         return;
     QMenu menu(this);
     menu.setObjectName(u"HeaderMenu"_s);
-    for (int column = 0; column < model()->columnCount(); ++column) {
-        const QString caption = Caption(column);
+    for (int column = 0; column < FModel->columnCount(); ++column) {
+        const QString caption = FModel->ColumnCaption(column);
         QAction *action = menu.addAction(caption);
         action->setCheckable(true);
-        action->setChecked(!isColumnHidden(column));
+        action->setChecked(!FHiddenColumns.contains(caption));
         // The first column always stays: a list without columns could not bring its menu back.
         action->setEnabled(column > 0);
         connect(action, &QAction::toggled, this, [this, caption](bool shown) {
@@ -170,9 +178,9 @@ void TReportListView::ShowHeaderMenu(const QPoint &position)
 
 void TReportListView::SetColumnWidths(const QList<int> &widths)
 {
-    for (qsizetype column = 0; column < widths.size(); ++column)
+    for (qsizetype column = 0; FModel && column < widths.size(); ++column)
         if (widths.at(column) > 0)
-            FWidths.insert(Caption(int(column)), widths.at(column));
+            FWidths.insert(FModel->ColumnCaption(int(column)), widths.at(column));
     FitColumns();
 }
 
@@ -201,7 +209,7 @@ void TReportListView::SelectItem(int item)
     const int row = FModel->RowOfItem(item);
     if (row < 0)
         return;
-    const QModelIndex index = FModel->index(row, 0);
+    const QModelIndex index = model()->index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
