@@ -70,13 +70,14 @@ struct TFixture
         drives.Add(root, true, u"IPOD"_s, qint64(30) << 30, qint64(1536) << 20);
     }
 
-    std::unique_ptr<TMainForm> Make()
+    /// realProgress: the program's own progress window instead of the recording one.
+    std::unique_ptr<TMainForm> Make(bool realProgress = false)
     {
         TMainFormSetup setup;
         setup.settingsFile = settingsFile;
         setup.driveTable = &drives;
         setup.dialogs = &dialogs;
-        setup.progress = &progress;
+        setup.progress = realProgress ? nullptr : &progress;
         setup.watcher = &watcher;
         setup.modelFile = QStringLiteral(SORVO_SOURCE_DIR "/data/Velmor.MCD");
         auto form = std::make_unique<TMainForm>(setup);
@@ -169,6 +170,7 @@ private slots:
     void listShape();
     void download_data();
     void download();
+    void closeDuringDownload();
     void edit_data();
     void edit();
     void siteBrowse();
@@ -229,6 +231,36 @@ void TstNewsTab::download_data()
         << QStringList{u"速報"_s} << QStringList{u"速報.txt"_s}
         << QStringList{u"[ 消えた ]を取得できませんでした"_s, u"404"_s,
                        u"[ 止まった ]を取得できませんでした"_s};
+}
+
+void TstNewsTab::closeDuringDownload()
+{
+    TFixture f;
+    f.server.AddRoute("/silent.rdf", {200, {}, {}, true, true}); // answers never
+    QVERIFY(f.server.Start());
+    {
+        TKiruIPodINI ini(f.settingsFile);
+        ini.FSiteList = {SiteLine(u"待ち"_s, f.server.Url(u"/silent.rdf"_s), true),
+                         SiteLine(u"次"_s, f.server.Url(u"/feed.rdf"_s), true)};
+        ini.Save();
+    }
+    auto form = f.Make(true);
+    QVERIFY(OpenNewsTab(*form));
+    // Closing while the download waits on the site: asked, then the work stops and the window closes.
+    f.dialogs.FAnswers = {TDialogAnswer::Yes};
+    bool progressShown = false;
+    QTimer::singleShot(300, form.get(), [&] {
+        progressShown = form->findChild<QDialog *>(u"TProgressForm"_s) &&
+                        form->findChild<QDialog *>(u"TProgressForm"_s)->isVisible();
+        form->close();
+    });
+    Click(*form, u"SButton_Download"_s);
+    QVERIFY(progressShown);
+    QCOMPARE(f.dialogs.Texts(u"yesno"_s),
+             QStringList{u"「ダウンロード状況」の作業中です。作業を中止して終了しますか?"_s});
+    QTRY_VERIFY(!form->isVisible());
+    QVERIFY(f.Notes().isEmpty()); // the next site was not fetched
+    QVERIFY2(form->StatusText(1).startsWith(u"ニュースのダウンロードを中止しました"_s), qPrintable(form->StatusText(1)));
 }
 
 void TstNewsTab::download()
