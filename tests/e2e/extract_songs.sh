@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts sorvo on a demo player under Xvfb, opens the song tab (F2), checks every song (Ctrl+A), extracts
+# Starts sorvo on a demo player under Xvfb, presses Space where the keyboard starts, opens the song tab (F2), checks every song (Ctrl+A), extracts
 # them (F9) into a folder typed into the settings window, and compares the copies with the player's
 # files byte for byte. Exit 77: Xvfb or xdotool is missing.
 # Usage: extract_songs.sh SORVO MAKE_DEMO_PLAYER
@@ -20,6 +20,9 @@ main=$(window '^Sorvo') || true
 [ -n "$main" ] || fail "the main window did not appear"
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 sleep 1 # the recognition runs right after the window shows
+# The keyboard starts on the tab bar: a Space there presses the current tab's button, not "取り外し"
+# (which would eject the player, and the copy below would find none).
+key "$main" space
 key "$main" F2
 # The song list is loaded inside the progress window; wait until it has gone.
 for _ in $(seq 100); do
