@@ -279,6 +279,11 @@ void TstMainForm::playerPanels()
     QCOMPARE(Text(*form, u"Panel_IPMusicCount"_s), FormatNumber(device.FSongCount) + u" 曲"_s);
     QCOMPARE(form->StatusText(1),
              Format(u"iPodが[ %s ]で見つかりました"_s, {QDir::toNativeSeparators(f.root + u'/')}));
+    // Space used meanwhile (a copy, notes written) shows when the page is shown again.
+    f.drives.FDrives.first().facts.freeBytes = qint64(1000) << 20;
+    form->ShowTab(pgSongs);
+    form->ShowTab(pgPlayer);
+    QCOMPARE(Text(*form, u"Panel_IPFreeSize"_s), FormatNumber(1000) + u" MB"_s);
 }
 
 void TstMainForm::songCountsLabelled()
