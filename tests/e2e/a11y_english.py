@@ -184,6 +184,9 @@ class Checker:
                         self.failures.append(f"{where}: Japanese {what} in {node.getRoleName()} {text!r}")
             if role == pyatspi.ROLE_LABEL:
                 self.check_value(node, where)
+            if role in (pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING, pyatspi.ROLE_FILLER) and name and \
+                    node != root and name == (root.name or ""):
+                self.failures.append(f"{where}: a {node.getRoleName()} reads as the window's title {name!r}")
             padding = cut_padding(node, role)
             if padding is None or not name or not self.font or (role == pyatspi.ROLE_LABEL and tip == name):
                 continue  # a label whose tool tip holds its text is elided on purpose

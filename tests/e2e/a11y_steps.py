@@ -157,6 +157,11 @@ def run(process):
                     if not node.name or node.name.rstrip(":：") == caption.rstrip(":："):
                         failures.append(f"{where}: the value beside '{caption}' reads as '{node.name or ''}'")
         print(f"{where}: {values} value(s) read beside their captions")
+        # A group reads as its own title, not as the window's.
+        for node in walk(app):
+            if showing(node) and node.getRole() in (pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING,
+                                                    pyatspi.ROLE_FILLER) and node.name and node.name == frame.name:
+                failures.append(f"{where}: a {node.getRoleName()} reads as the window's title {frame.name!r}")
 
     check_named("player page")
 
