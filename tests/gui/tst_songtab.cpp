@@ -609,6 +609,10 @@ void TstSongTab::scrobbleLog()
 void TstSongTab::statusPerTab()
 {
     TFixture f(Library());
+    // The list, filled behind the progress window, has the keyboard and a marked row for Space and Enter.
+    auto *view = f.Child<TReportListView>(u"SongListView"_s);
+    QTRY_VERIFY(view->hasFocus());
+    QTRY_COMPARE(view->SelectedItems(), QList<int>{view->ReportModel()->ItemOfRow(0)});
     f.List().SetItemChecked(0, true);
     const QString songs = f.Status();
     QVERIFY(songs.startsWith(u"1 曲を選択しています"_s));

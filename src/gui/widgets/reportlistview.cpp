@@ -1,6 +1,7 @@
 #include "widgets/reportlistview.h"
 
 #include "common/reportlistmodel.h"
+#include "widgets/keyboardaids.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -212,6 +213,21 @@ void TReportListView::SelectItem(int item)
     const QModelIndex index = model()->index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void TReportListView::reset()
+{
+    QTableView::reset();
+    // Rows that arrive while the list is its window's focus (also when it is filled behind the progress
+    // window, which has the keyboard meanwhile) get a marked row, so that Space and Enter act on what the
+    // user sees. Once the reset is through: the selection model clears itself after the view.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (window()->focusWidget() == this)
+                SelectFocusedRow(this);
+        },
+        Qt::QueuedConnection);
 }
 
 void TReportListView::keyPressEvent(QKeyEvent *event)

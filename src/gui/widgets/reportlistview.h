@@ -68,6 +68,8 @@ public:
     QList<int> SelectedItems() const;
     /// Makes the item's row current and selected, and scrolls to it.
     void SelectItem(int item);
+    /// After the rows changed: the list that has its window's focus marks its focused row.
+    void reset() override;
 
 signals:
     /// Enter or a double click on a row.
