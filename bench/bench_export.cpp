@@ -1,11 +1,8 @@
 // Photo export speed: quality-90 JPEG thumbnails by the export engine against ImageMagick turning the same
 // decoded pictures (written as PPM) into quality-90 JPEG files in one process.
 // Usage: bench_export [WORK_FOLDER] [PHOTOS]   (default: a temporary folder, 500 photos)
-#include "app/mainservices.h"
-#include "app/userdialogs.h"
 #include "photos/artworkdbloader.h"
 #include "photos/photoexport.h"
-#include "scripteddialogs.h"
 
 #include "artworkdbwriter.h"
 #include "photoplayer.h"
@@ -42,15 +39,6 @@ private:
     bool Cancelled() const override { return false; }
     void SetMaximum(int) override {}
     int FPosition = 0;
-};
-
-class TQuietServices : public IMainServices
-{
-public:
-    void SetStatusText(const QString &) override {}
-    void ShowProgressText(int, int, const QString &) override {}
-    void LoadTabData(TTabCode) override {}
-    void ShowTransferLog(const TCopyReport &) override {}
 };
 
 double Median(QList<double> values)
@@ -108,15 +96,13 @@ int main(int argc, char **argv)
         f.prepend(ppm);
 
     TQuietProgress progress;
-    TQuietServices services;
-    TScriptedDialogs dialogs;
     auto engine = [&](const QString &dest) {
         for (int i = 0; i < db.Count(); ++i)
             for (const auto &image : db.Items(i).FImages)
                 image->ForgetBitmap();
         QElapsedTimer timer;
         timer.start();
-        ExportPhotos(db, {{u"Album"_s, true}}, dest, {}, kExportThumbnails, progress, services, dialogs);
+        ExportPhotos(db, {{u"Album"_s, true}}, dest, {}, kExportThumbnails, progress);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         QDir(dest).removeRecursively();
         return ms;

@@ -136,10 +136,10 @@ int RunExtractCommand(TCliContext &context, bool videos)
     };
     TITXMakeLibrary &listing = device.Session().Library();
     const QString root = session.Player().FRoot;
-    const TCopyReport result = videos ? ExtractVideos(songs, root, rows, options, context.progress, services,
-                                                      context.dialogs, &listing)
-                                      : ExtractEntries(songs, root, rows, options, context.progress, services,
-                                                       context.dialogs, &listing);
+    const TCopyReport result = videos
+                                   ? ExtractVideos(songs, root, rows, options, context.progress, &listing)
+                                   : ExtractEntries(songs, root, rows, options, context.progress, &listing);
+    FinishCopy(result, options.FFolder, services, services, context.dialogs);
     // Each playlist's file names the copies this run made, songs that were not copied left out.
     if (!result.FCancelled && !result.FDestinationLost && !result.FPlayerLost) {
         for (const int i : chosenLists) {

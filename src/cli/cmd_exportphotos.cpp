@@ -59,7 +59,8 @@ int Run(TCliContext &context)
     TConsoleMainServices services;
     const TPhotoExportResult result =
         ExportPhotos(photos, rows, folder, device.Player().FRoot, full ? kExportFullSize : kExportThumbnails,
-                     context.progress, services, context.dialogs);
+                     context.progress);
+    FinishPhotoExport(result, folder, services, context.dialogs);
     if (ConsoleStopSignal())
         return 128 + ConsoleStopSignal(); // the file in hand was removed; the status line has the count
     return result.FFailedCopies > 0 || result.FUnreadable > 0 ? 1 : 0;

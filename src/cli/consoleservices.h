@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/mainservices.h"
+#include "session/copyresult.h"
 
 #include <functional>
 
 /// The main window's services on the command line: status lines go to standard error, tabs are
 /// not there to reload, the transfer log is printed when the command asks for it.
-class TConsoleMainServices : public IMainServices
+class TConsoleMainServices : public IMainServices, public ITransferLogView
 {
 public:
     void SetStatusText(const QString &text) override;

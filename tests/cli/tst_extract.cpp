@@ -154,7 +154,7 @@ void TstExtract::sameFilesAsTheEngine()
     TRecordingServices services;
     TScriptedDialogs dialogs;
     TITXMakeLibrary listing;
-    const TCopyReport r = ExtractEntries(db.FSongs, FRoot, rows, o, progress, services, dialogs, &listing);
+    const TCopyReport r = ExtractAndFinish(db.FSongs, FRoot, rows, o, progress, services, dialogs, &listing);
     QCOMPARE(r.FFailed, 0);
     QVERIFY(r.FCopied > 10);
 

@@ -314,8 +314,8 @@ void TstSongCopy::longNamesAreShortened()
     TRecordingProgress progress;
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(), player.Options(),
-                                         progress, services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(),
+                                           player.Options(), progress, services, dialogs, nullptr);
     QCOMPARE(r.FCopied, 1);
     QCOMPARE(r.FFailed, 0);
 }
@@ -333,7 +333,7 @@ void TstSongCopy::copiesCheckedRowsInDisplayOrder()
     o.FMakeListing = true;
     const QList<TCopyRow> rows = {{2, true}, {1, false}, {0, true}};
     const TCopyReport r =
-        ExtractEntries(player.db.FSongs, player.root, rows, o, progress, services, dialogs, &listing);
+        ExtractAndFinish(player.db.FSongs, player.root, rows, o, progress, services, dialogs, &listing);
 
     QCOMPARE(r.FCopied, 2);
     QCOMPARE(r.FHandled, 2);
@@ -375,8 +375,8 @@ void TstSongCopy::failuresAreMarkedCountedAndLogged()
     TITXMakeLibrary listing;
     TCopyOptions o = player.Options(0);
     o.FMakeListing = true;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(), o, progress,
-                                         services, dialogs, &listing);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(), o, progress,
+                                           services, dialogs, &listing);
 
     QCOMPARE(r.FCopied, 3);
     QCOMPARE(r.FFailed, 2);
@@ -410,16 +410,16 @@ void TstSongCopy::failureOfOneRunNotInTheNext()
     TRecordingProgress progress;
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TCopyReport first = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(),
-                                             player.Options(0), progress, services, dialogs, nullptr);
+    const TCopyReport first = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(),
+                                               player.Options(0), progress, services, dialogs, nullptr);
     QCOMPARE(TransferLogRows(player.db.FSongs, first).size(), 1);
     QVERIFY(WriteFixtureFile(player.root + u"/"_s + ColonToPathDelim(player.db.FSongs.Items(0).Location()),
                              "arrived"));
     TCopyOptions into = player.Options(0);
     into.FFolder = player.dest + u"again/"_s;
     QVERIFY(QDir().mkpath(into.FFolder));
-    const TCopyReport second = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(), into,
-                                              progress, services, dialogs, nullptr);
+    const TCopyReport second = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(), into,
+                                                progress, services, dialogs, nullptr);
     QCOMPARE(second.FCopied, 2);
     QVERIFY(TransferLogRows(player.db.FSongs, second).isEmpty());
     QCOMPARE(services.FTransferLogs, 1); // asked for after the first run only
@@ -449,8 +449,8 @@ void TstSongCopy::takenNames()
     TRecordingProgress progress;
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(),
-                                         player.Options(1), progress, services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(),
+                                           player.Options(1), progress, services, dialogs, nullptr);
     for (const QString &name : existing)
         QCOMPARE(ReadFixtureFile(player.dest + name), QByteArray("old"));
     QCOMPARE(ReadFixtureFile(player.dest + u"Other.mp3"_s), QByteArray("other"));
@@ -479,8 +479,8 @@ void TstSongCopy::copyIsOrdinaryAndNeverOverwrites()
     TRecordingProgress progress;
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(),
-                                         player.Options(1), progress, services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(),
+                                           player.Options(1), progress, services, dialogs, nullptr);
     QCOMPARE(r.FCopied, 1);
     QVERIFY(!QFileInfo::exists(other.filePath(u"victim"_s)));
     const QFileInfo copy(player.dest + u"Song(2).mp3"_s);
@@ -505,8 +505,8 @@ void TstSongCopy::cancelStopsAfterCurrentSong()
     progress.FCancelAtCheck = 2;
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(),
-                                         player.Options(1), progress, services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(),
+                                           player.Options(1), progress, services, dialogs, nullptr);
     QVERIFY(r.FCancelled);
     QCOMPARE(r.FCopied, 2);
     QCOMPARE(FilesBelow(player.dest), (QStringList{u"S0.mp3"_s, u"S1.mp3"_s}));
@@ -535,8 +535,8 @@ void TstSongCopy::videoCopy()
     o.FAddTrackNo = true; // has no effect on videos
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TCopyReport r = ExtractVideos(player.db.FSongs, player.root, videos.CopyRows(), o, progress,
-                                        services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, videos.CopyRows(), o, progress,
+                                           services, dialogs, nullptr, true);
     QCOMPARE(r.FCopied, 2);
     QCOMPARE(r.FFailed, 1);
     QCOMPARE(FilesBelow(player.dest), (QStringList{u"Clip.m4v"_s, u"Mr. X/Alb/Mr. X-Clip.m4v"_s}));
@@ -615,12 +615,12 @@ void TstSongCopy::listingNamesRealCopies()
     TScriptedDialogs dialogs;
     TCopyOptions o = player.Options(1);
     o.FMakeListing = true;
-    ExtractEntries(player.db.FSongs, player.root, player.AllChecked(), o, progress, services, dialogs,
-                   nullptr);
+    ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(), o, progress, services, dialogs,
+                     nullptr);
     QFile::remove(player.root + u"iPod_Control/Music/F00/S1.mp3"_s); // the second song fails next time
     TITXMakeLibrary listing;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(), o, progress,
-                                         services, dialogs, &listing);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(), o, progress,
+                                           services, dialogs, &listing);
     QCOMPARE(r.FCopied, 1);
     QCOMPARE(listing.FLines.size(), 3);
     QVERIFY(listing.FLines.at(1).endsWith(u'\t' + QDir::toNativeSeparators(player.dest + u"Song(2).mp3"_s)));
@@ -658,8 +658,8 @@ void TstSongCopy::listingKeepsEarlierFile()
     if (existing == "earlier run") {
         TRecordingServices earlierServices;
         TITXMakeLibrary earlier; // another session's
-        ExtractEntries(player.db.FSongs, player.root, player.AllChecked(), o, progress, earlierServices,
-                       dialogs, &earlier);
+        ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(), o, progress, earlierServices,
+                         dialogs, &earlier);
         existing = ReadFixtureFile(first);
     } else if (!existing.isNull()) {
         QVERIFY(QDir().mkpath(player.dest));
@@ -667,8 +667,8 @@ void TstSongCopy::listingKeepsEarlierFile()
     }
     TRecordingServices services;
     TITXMakeLibrary listing;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(), o, progress,
-                                         services, dialogs, &listing);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(), o, progress,
+                                           services, dialogs, &listing);
     QCOMPARE(r.FListingPath, player.dest + file);
     QCOMPARE(r.FListingAppended, appended);
     QCOMPARE(r.FStatusText, services.FStatusTexts.value(0));
@@ -695,8 +695,8 @@ void TstSongCopy::stopInsideSongLeavesNoFile()
     TRecordingServices services;
     TScriptedDialogs dialogs;
     RequestStop(); // as a signal arriving while the first song is being written
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(),
-                                         player.Options(1), progress, services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(),
+                                           player.Options(1), progress, services, dialogs, nullptr);
     ResetStopRequest();
     QVERIFY(r.FCancelled);
     QCOMPARE(r.FCopied, 0);
@@ -714,8 +714,8 @@ void TstSongCopy::entryWithoutLocation()
     TRecordingProgress progress;
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(),
-                                         player.Options(1), progress, services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(),
+                                           player.Options(1), progress, services, dialogs, nullptr);
     QCOMPARE(r.FCopied, 1);
     QCOMPARE(r.FFailed, 1);
     QCOMPARE(FilesBelow(player.dest), QStringList{u"Other.mp3"_s});
@@ -741,8 +741,8 @@ void TstSongCopy::destinationInsidePlayer()
     TScriptedDialogs dialogs;
     TCopyOptions o = player.Options(1);
     o.FFolder = AddPathDelim(player.root + below);
-    QVERIFY_THROWS_EXCEPTION(ESorvoError, ExtractEntries(player.db.FSongs, player.root, player.AllChecked(),
-                                                         o, progress, services, dialogs, nullptr));
+    QVERIFY_THROWS_EXCEPTION(ESorvoError, ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(),
+                                                           o, progress, services, dialogs, nullptr));
     QVERIFY(progress.FRuns.isEmpty());
     QCOMPARE(FilesBelow(player.root + u"iPod_Control/Music"_s), QStringList{u"F00/S0.mp3"_s});
     QVERIFY(!QFileInfo::exists(player.root + u"Copies"_s));
@@ -758,8 +758,8 @@ void TstSongCopy::uncreatableFolderStopsOnce()
     TCopyOptions o = player.Options(1);
     o.FFolder = player.dir.filePath(u"file/music/"_s); // a file stands where a folder should be
     try {
-        ExtractEntries(player.db.FSongs, player.root, player.AllChecked(), o, progress, services, dialogs,
-                       nullptr);
+        ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(), o, progress, services, dialogs,
+                         nullptr);
         QFAIL("no error");
     } catch (const ESorvoError &e) {
         QVERIFY(e.Message().contains(QDir::toNativeSeparators(o.FFolder)));
@@ -779,8 +779,8 @@ void TstSongCopy::fullDiskLeavesNoHalfCopy()
     TScriptedDialogs dialogs;
     TCopyOptions o = player.Options(1);
     o.FFolder = disk.Path() + u'/';
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(), o, progress,
-                                         services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(), o, progress,
+                                           services, dialogs, nullptr);
     QCOMPARE(r.FCopied, 1);
     QCOMPARE(r.FFailed, 1);
     QCOMPARE(TPlayer::ErrorOf(r, 1), ENOSPC);
@@ -829,8 +829,8 @@ void TstSongCopy::linkIntoPlayerIsRefused()
     TRecordingProgress progress;
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(),
-                                         player.Options(0, true), progress, services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(),
+                                           player.Options(0, true), progress, services, dialogs, nullptr);
     QCOMPARE(FilesBelow(player.root), before);
     QCOMPARE(r.FCopied, 1);
     QCOMPARE(r.FFailed, 1);
@@ -850,8 +850,8 @@ void TstSongCopy::fileInTheWayOfAFolder()
     TRecordingProgress progress;
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(),
-                                         player.Options(0, true), progress, services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(),
+                                           player.Options(0, true), progress, services, dialogs, nullptr);
     QCOMPARE(r.FCopied, 1);
     QCOMPARE(TPlayer::ErrorOf(r, 0), TCopyDestination::kFileInTheWay);
     QCOMPARE(ReadFixtureFile(player.dest + u"A"_s), QByteArray("a file"));
@@ -877,8 +877,8 @@ void TstSongCopy::destinationUnmountedMidCopy()
     };
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(), options,
-                                         progress, services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(), options,
+                                           progress, services, dialogs, nullptr);
     QVERIFY(r.FDestinationLost);
     QCOMPARE(r.FCopied, 2);
     QCOMPARE(FolderEntries(disk.Path()), QStringList{}); // nothing written on the system disk
@@ -907,8 +907,8 @@ void TstSongCopy::linkOutOfPlayerNamed()
     TRecordingProgress progress;
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(),
-                                         player.Options(0), progress, services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(),
+                                           player.Options(0), progress, services, dialogs, nullptr);
     QCOMPARE(r.FCopied, 1);
     QCOMPARE(r.FFailed, 2);
     QCOMPARE(TPlayer::ErrorOf(r, 0), -6);
@@ -946,8 +946,8 @@ void TstSongCopy::playerRemovedMidCopy()
     };
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TCopyReport r = ExtractEntries(player.db.FSongs, player.root, player.AllChecked(), options,
-                                         progress, services, dialogs, nullptr);
+    const TCopyReport r = ExtractAndFinish(player.db.FSongs, player.root, player.AllChecked(), options,
+                                           progress, services, dialogs, nullptr);
     QVERIFY(r.FPlayerLost);
     QCOMPARE(r.FCopied, 2);
     QCOMPARE(r.FFailed, 0); // the songs left are not logged as missing

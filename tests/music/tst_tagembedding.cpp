@@ -107,7 +107,8 @@ struct TTaggedPlayer
         o.FNameType = TNamingType::Title;
         o.FEmbedTags = embed;
         o.FArtwork = &artwork;
-        return ExtractEntries(db.FSongs, root, {TCopyRow{0, true}}, o, progress, services, dialogs, nullptr);
+        return ExtractAndFinish(db.FSongs, root, {TCopyRow{0, true}}, o, progress, services, dialogs,
+                                nullptr);
     }
 
     QStringList Copies() const

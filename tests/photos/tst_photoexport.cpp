@@ -87,8 +87,8 @@ void TstPhotoExport::thumbnails()
     TRecordingServices services;
     TScriptedDialogs dialogs;
     const QList<TAlbumCheckRow> rows = {{first, true}, {u"Unchecked"_s, false}, {u"Home"_s, true}};
-    const TPhotoExportResult r =
-        ExportPhotos(player.db, rows, player.out, {}, kExportThumbnails, progress, services, dialogs);
+    const TPhotoExportResult r = ExportPhotosAndFinish(player.db, rows, player.out, {}, kExportThumbnails,
+                                                       progress, services, dialogs);
 
     QCOMPARE(r.FWritten, 5);
     QStringList expected{u"Home/IMG00000.jpg"_s, u"Home/IMG00001.jpg"_s, firstFolder + u"/IMG00000.jpg"_s,
@@ -116,14 +116,16 @@ void TstPhotoExport::secondExportAddsNumbers()
     TRecordingProgress progress;
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    ExportPhotos(player.db, {{u"A"_s, true}}, player.out, {}, kExportThumbnails, progress, services, dialogs);
-    ExportPhotos(player.db, {{u"A"_s, true}}, player.out, {}, kExportThumbnails, progress, services, dialogs);
+    ExportPhotosAndFinish(player.db, {{u"A"_s, true}}, player.out, {}, kExportThumbnails, progress, services,
+                          dialogs);
+    ExportPhotosAndFinish(player.db, {{u"A"_s, true}}, player.out, {}, kExportThumbnails, progress, services,
+                          dialogs);
     QCOMPARE(FilesBelow(player.out), (QStringList{u"A/IMG00000(2).jpg"_s, u"A/IMG00000.jpg"_s}));
 
     for (int n = 3; n <= 99; ++n)
         WriteFixtureFile(player.out + u"/A/IMG00000(%1).jpg"_s.arg(n), "x");
-    const TPhotoExportResult r = ExportPhotos(player.db, {{u"A"_s, true}}, player.out, {}, kExportThumbnails,
-                                              progress, services, dialogs);
+    const TPhotoExportResult r = ExportPhotosAndFinish(player.db, {{u"A"_s, true}}, player.out, {},
+                                                       kExportThumbnails, progress, services, dialogs);
     QCOMPARE(r.FWritten, 0);
     QCOMPARE(r.FRenameFailures, 1);
     QCOMPARE(progress.FRuns.last().labels.last(), u"[ IMG00000.jpg ]のリネームに失敗しました"_s);
@@ -140,8 +142,8 @@ void TstPhotoExport::fullSize()
     TRecordingProgress progress;
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TPhotoExportResult r = ExportPhotos(player.db, {{u"A"_s, true}}, player.out, {}, kExportFullSize,
-                                              progress, services, dialogs);
+    const TPhotoExportResult r = ExportPhotosAndFinish(player.db, {{u"A"_s, true}}, player.out, {},
+                                                       kExportFullSize, progress, services, dialogs);
     QCOMPARE(r.FWritten, 2);
     QCOMPARE(r.FFailedCopies, 2);
     QCOMPARE(r.FUnreadable, 1); // 999: in the album, not in the database
@@ -159,8 +161,9 @@ void TstPhotoExport::cancelInFirstAlbum()
     progress.FCancelAtCheck = 2; // asked after each photo: stops after the second
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    const TPhotoExportResult r = ExportPhotos(player.db, {{u"A"_s, true}, {u"B"_s, true}}, player.out, {},
-                                              kExportThumbnails, progress, services, dialogs);
+    const TPhotoExportResult r =
+        ExportPhotosAndFinish(player.db, {{u"A"_s, true}, {u"B"_s, true}}, player.out, {}, kExportThumbnails,
+                              progress, services, dialogs);
     QVERIFY(r.FCancelled);
     QCOMPARE(FilesBelow(player.out), (QStringList{u"A/IMG00000.jpg"_s, u"A/IMG00001.jpg"_s}));
     QCOMPARE(services.FStatusTexts.size(), 1);
@@ -176,8 +179,9 @@ void TstPhotoExport::unwritableThumbnailEndsExport()
     TRecordingProgress progress;
     TRecordingServices services;
     TScriptedDialogs dialogs;
-    QVERIFY_THROWS_EXCEPTION(ESorvoError, ExportPhotos(player.db, {{u"A"_s, true}}, player.out, {},
-                                                       kExportThumbnails, progress, services, dialogs));
+    QVERIFY_THROWS_EXCEPTION(ESorvoError,
+                             ExportPhotosAndFinish(player.db, {{u"A"_s, true}}, player.out, {},
+                                                   kExportThumbnails, progress, services, dialogs));
 }
 
 void TstPhotoExport::defaultKind_data()

@@ -2,12 +2,16 @@
 
 #include "app/mainservices.h"
 #include "music/copyreport.h"
+#include "music/songcopy.h"
+#include "music/videocopy.h"
+#include "photos/photoexport.h"
+#include "session/copyresult.h"
 
 #include <QList>
 #include <QStringList>
 
 /// Test double for the main window's services: records what was asked of it.
-class TRecordingServices : public IMainServices
+class TRecordingServices : public IMainServices, public ITransferLogView
 {
 public:
     QStringList FStatusTexts;
@@ -29,3 +33,29 @@ public:
         FLogReport = report;
     }
 };
+
+/// A copy as the window and the command line run it: the copy (of videos with the video rules when `videos`),
+/// then what follows it (status, transfer log, folder, the listing's failure raised), recorded in `services`
+/// and `dialogs`.
+inline TCopyReport ExtractAndFinish(const TITBSongList &songs, const QString &root,
+                                    const QList<TCopyRow> &rows, const TCopyOptions &options,
+                                    IProgressRunner &progress, TRecordingServices &services,
+                                    IUserDialogs &dialogs, TITXMakeLibrary *listing, bool videos = false)
+{
+    const TCopyReport report = videos ? ExtractVideos(songs, root, rows, options, progress, listing)
+                                      : ExtractEntries(songs, root, rows, options, progress, listing);
+    FinishCopy(report, options.FFolder, services, services, dialogs);
+    return report;
+}
+
+/// A photo export as the window and the command line run it: the export, then what follows it.
+inline TPhotoExportResult ExportPhotosAndFinish(const TArtworkDBLoader &photos,
+                                                const QList<TAlbumCheckRow> &rows, const QString &folder,
+                                                const QString &playerRoot, TPhotoExportKind kind,
+                                                IProgressRunner &progress, TRecordingServices &services,
+                                                IUserDialogs &dialogs)
+{
+    const TPhotoExportResult result = ExportPhotos(photos, rows, folder, playerRoot, kind, progress);
+    FinishPhotoExport(result, folder, services, dialogs);
+    return result;
+}

@@ -36,7 +36,7 @@ void TLogForm::SaveLogAs()
     SaveTransferLogAs(Rows(), FDialogs, QDate::currentDate(), {}, FPlayerRoot);
 }
 
-void TTransferLogServices::ShowTransferLog(const TCopyReport &report)
+void TTransferLogWindow::ShowTransferLog(const TCopyReport &report)
 {
     TLogForm form(FDialogs, FOwner);
     form.Fill(FSongs, report);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/mainservices.h"
 #include "music/transferlog.h"
+#include "session/copyresult.h"
 
 #include <QDialog>
 
@@ -37,24 +37,16 @@ private:
     QString FPlayerRoot;
 };
 
-/// What a copy asks of the window: the status line, and the transfer log over the list it copied.
-class TTransferLogServices : public IMainServices
+/// The transfer log of a copy in its window, over the list it copied.
+class TTransferLogWindow : public ITransferLogView
 {
 public:
-    TTransferLogServices(IStatusLine &status, IUserDialogs &dialogs, const TITBSongList &songs,
-                         QWidget *owner)
-        : FStatus(status), FDialogs(dialogs), FSongs(songs), FOwner(owner)
+    TTransferLogWindow(IUserDialogs &dialogs, const TITBSongList &songs, QWidget *owner)
+        : FDialogs(dialogs), FSongs(songs), FOwner(owner)
     {}
-    void SetStatusText(const QString &text) override { FStatus.SetStatusText(text); }
-    void ShowProgressText(int position, int total, const QString &message) override
-    {
-        FStatus.ShowProgressText(position, total, message);
-    }
-    void LoadTabData(TTabCode) override {}
     void ShowTransferLog(const TCopyReport &report) override;
 
 private:
-    IStatusLine &FStatus;
     IUserDialogs &FDialogs;
     const TITBSongList &FSongs;
     QWidget *FOwner;

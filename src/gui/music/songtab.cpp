@@ -293,10 +293,11 @@ bool TSongTab::ExtractSongs(TCopyReport *reportOut, QString *folder)
     options.FArtwork = artwork.get();
     // Kept alive while the copy runs, whatever happens to the player meanwhile.
     const std::shared_ptr<const TITunesDBLoader> songs = FSongs;
-    TTransferLogServices services(Status(), Dialogs(), songs->FSongs, Window());
     const TCopyReport report = ExtractEntries(songs->FSongs, Session().Player().FRoot, FModel->CopyRows(),
-                                              options, Progress(), services, Dialogs(), &Session().Library());
+                                              options, Progress(), &Session().Library());
     Session().SetCopyReport(report);
+    TTransferLogWindow log(Dialogs(), songs->FSongs, Window());
+    FinishCopy(report, options.FFolder, Status(), log, Dialogs());
     if (reportOut)
         *reportOut = report;
     if (folder)

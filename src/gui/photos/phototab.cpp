@@ -7,6 +7,7 @@
 #include "photos/photoexport.h"
 #include "photos/photoform.h"
 #include "photos/photoviewer.h"
+#include "session/copyresult.h"
 #include "session/playersession.h"
 #include "ui_phototab.h"
 #include "widgets/contextmenu.h"
@@ -181,7 +182,8 @@ void TPhotoTab::ExtractPhotos()
         return;
     settings.FPhotoCopy_Folder = form.Folder();
     settings.FPhotoCopy_Type = form.Kind();
-    ExportPhotos(*photos, FAlbums.CheckRows(), settings.FPhotoCopy_Folder, Session().Player().FRoot,
-                 TPhotoExportKind(settings.FPhotoCopy_Type), Progress(), Session().CommandServices(),
-                 Dialogs());
+    const TPhotoExportResult result =
+        ExportPhotos(*photos, FAlbums.CheckRows(), settings.FPhotoCopy_Folder, Session().Player().FRoot,
+                     TPhotoExportKind(settings.FPhotoCopy_Type), Progress());
+    FinishPhotoExport(result, settings.FPhotoCopy_Folder, Status(), Dialogs());
 }

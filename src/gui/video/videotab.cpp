@@ -123,11 +123,11 @@ void TVideoTab::ExtractVideos()
     const std::shared_ptr<const TArtworkDBLoader> artwork = FArtwork;
     options.FArtwork = artwork.get(); // artwork for the copies when tags are written into them
     const std::shared_ptr<const TITunesDBLoader> songs = FSongs;
-    TTransferLogServices services(Status(), Dialogs(), songs->FSongs, Window());
-    const TCopyReport report =
-        ::ExtractVideos(songs->FSongs, Session().Player().FRoot, FModel.CopyRows(), options, Progress(),
-                        services, Dialogs(), &Session().Library());
+    const TCopyReport report = ::ExtractVideos(songs->FSongs, Session().Player().FRoot, FModel.CopyRows(),
+                                               options, Progress(), &Session().Library());
     Session().SetCopyReport(report);
+    TTransferLogWindow log(Dialogs(), songs->FSongs, Window());
+    FinishCopy(report, options.FFolder, Status(), log, Dialogs());
 }
 
 void TVideoTab::ShowVideoInfo()

@@ -28,6 +28,10 @@ struct TCopyReport
     QString FStatusText;
     QString FListingPath;          // the song listing written or added to; empty when none
     bool FListingAppended = false; // the rows were added to an earlier listing there
+    QString FListingError; // why the listing could not be saved; empty when it was (or none was asked)
+
+    /// The run went to its end and put something in the folder: the one case the folder is opened.
+    bool RanToItsEnd() const { return !FCancelled && !FDestinationLost && !FPlayerLost && FCopied > 0; }
 
     /// Songs the transfer log lists: failed ones and copies with a note.
     bool HasLogRows() const

@@ -1,8 +1,6 @@
 #include "music/songcopy.h"
 
-#include "app/mainservices.h"
 #include "app/settings.h"
-#include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/namelength.h"
 #include "common/paths.h"
@@ -249,8 +247,7 @@ QString TSongCopier::StatusText() const
 }
 
 TCopyReport ExtractEntries(const TITBSongList &songs, const QString &root, const QList<TCopyRow> &rows,
-                           const TCopyOptions &options, IProgressRunner &progress, IMainServices &services,
-                           IUserDialogs &dialogs, TITXMakeLibrary *listing)
+                           const TCopyOptions &options, IProgressRunner &progress, TITXMakeLibrary *listing)
 {
     const TCopyDestination destination(options.FFolder, root);
     TSongCopier copier(songs, root, options, listing);
@@ -263,8 +260,7 @@ TCopyReport ExtractEntries(const TITBSongList &songs, const QString &root, const
     report.FPlayerRoot = root;
     report.FStatusText = copier.StatusText();
     // An earlier listing in the folder is added to or kept, and the status line says which file it was.
-    // A failure is raised once the run's own results are shown.
-    std::optional<ESorvoError> listingError;
+    // A failure goes into the report: the run's own results are shown first.
     if (options.FMakeListing && listing) {
         try {
             const TListingSaved saved = listing->SaveIntoFolder(options.FFolder);
@@ -272,16 +268,8 @@ TCopyReport ExtractEntries(const TITBSongList &songs, const QString &root, const
             report.FListingAppended = saved.FAppended;
             report.FStatusText += u' ' + TITXMakeLibrary::SavedText(saved);
         } catch (const ESorvoError &e) {
-            listingError = e;
+            report.FListingError = e.Message();
         }
     }
-    services.SetStatusText(report.FStatusText);
-    if (report.HasLogRows())
-        services.ShowTransferLog(report);
-    // The folder is opened for a copy that ran to its end and put something there, not after a stop.
-    if (!report.FCancelled && !report.FDestinationLost && !report.FPlayerLost && report.FCopied > 0)
-        dialogs.ShellOpen(options.FFolder);
-    if (listingError)
-        throw *listingError;
     return report;
 }

@@ -9,8 +9,6 @@
 #include <QList>
 #include <QString>
 
-class IMainServices;
-class IUserDialogs;
 class TITBSongItem;
 class TITBSongList;
 class TITXMakeLibrary;
@@ -60,8 +58,8 @@ private:
     TNamesOnDisk FNamesOnDisk;            // what the report names: the folders as the destination has them
 };
 
-/// The whole extraction once the settings are confirmed: the loop in the progress window "楽曲の転送状況",
-/// the status line, the transfer log when some copies failed, the folder opened, the listing saved.
+/// The whole extraction once the settings are confirmed: the loop in the progress window "楽曲の転送状況" and
+/// the listing saved. Returns the report with its status text (and the listing's failure, if any); showing
+/// it (status line, transfer log, folder) is the caller's, on its own thread: see FinishCopy.
 TCopyReport ExtractEntries(const TITBSongList &songs, const QString &root, const QList<TCopyRow> &rows,
-                           const TCopyOptions &options, IProgressRunner &progress, IMainServices &services,
-                           IUserDialogs &dialogs, TITXMakeLibrary *listing);
+                           const TCopyOptions &options, IProgressRunner &progress, TITXMakeLibrary *listing);

@@ -43,10 +43,9 @@ QString VideoSelectionSummary(int count, qint64 bytes)
 }
 
 TCopyReport ExtractVideos(const TITBSongList &songs, const QString &root, const QList<TCopyRow> &rows,
-                          TCopyOptions options, IProgressRunner &progress, IMainServices &services,
-                          IUserDialogs &dialogs, TITXMakeLibrary *listing)
+                          TCopyOptions options, IProgressRunner &progress, TITXMakeLibrary *listing)
 {
     options.FKind = TCopyKind::Videos;
     options.FAddTrackNo = false;
-    return ExtractEntries(songs, root, rows, options, progress, services, dialogs, listing);
+    return ExtractEntries(songs, root, rows, options, progress, listing);
 }

@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-class IMainServices;
-class IUserDialogs;
 class TITBSongList;
 class TITXMakeLibrary;
 
@@ -32,5 +30,4 @@ public:
 
 /// Copies the checked videos with the video rules ("VideoCopy" settings in `options`).
 TCopyReport ExtractVideos(const TITBSongList &songs, const QString &root, const QList<TCopyRow> &rows,
-                          TCopyOptions options, IProgressRunner &progress, IMainServices &services,
-                          IUserDialogs &dialogs, TITXMakeLibrary *listing);
+                          TCopyOptions options, IProgressRunner &progress, TITXMakeLibrary *listing);

@@ -2,8 +2,6 @@
 
 #include "music/copydestination.h"
 
-#include "app/mainservices.h"
-#include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/namelength.h"
 #include "common/paths.h"
@@ -119,7 +117,7 @@ void TPhotoExporter::Step(const QList<TAlbumCheckRow> &rows, TProgressContext &c
 
 TPhotoExportResult ExportPhotos(const TArtworkDBLoader &photos, const QList<TAlbumCheckRow> &rows,
                                 const QString &folder, const QString &playerRoot, TPhotoExportKind kind,
-                                IProgressRunner &progress, IMainServices &services, IUserDialogs &dialogs)
+                                IProgressRunner &progress)
 {
     RefuseFolderInPlayer(folder, playerRoot);
     TPhotoExporter exporter(photos, folder, kind);
@@ -127,31 +125,30 @@ TPhotoExportResult ExportPhotos(const TArtworkDBLoader &photos, const QList<TAlb
         int(std::count_if(rows.begin(), rows.end(), [](const TAlbumCheckRow &r) { return r.FChecked; }));
     progress.RunWithProgress(QCoreApplication::translate("TPhotoExporter", "フォトの取り出し"), 0, total,
                              [&](TProgressContext &context) { exporter.Step(rows, context); });
-    const TPhotoExportResult &result = exporter.FResult;
+    TPhotoExportResult result = exporter.FResult;
     if (result.FCancelled)
         //: %2 is the folder
-        services.SetStatusText(
+        result.FStatusText =
             QCoreApplication::translate("TPhotoExporter",
                                         "フォトの取り出しを中止しました (フォルダ \"%2\" に %n 枚を転送済み)",
                                         nullptr, result.FWritten)
-                .arg(QDir::toNativeSeparators(folder)));
+                .arg(QDir::toNativeSeparators(folder));
     else if (result.FUnreadable == 0 && result.FFailedCopies == 0)
-        services.SetStatusText(Format(
+        result.FStatusText = Format(
             QCoreApplication::translate("TPhotoExporter", "フォルダ \"%s\" に写真ファイルを転送しました"),
-            {QDir::toNativeSeparators(folder)}));
+            {QDir::toNativeSeparators(folder)});
     else
         //: %1 is the number of pictures written, %2 the folder
-        services.SetStatusText(QCoreApplication::translate(
-                                   "TPhotoExporter", "フォルダ \"%2\" に写真ファイルを %1 枚転送しました")
-                                   .arg(result.FWritten)
-                                   .arg(QDir::toNativeSeparators(folder)));
+        result.FStatusText = QCoreApplication::translate("TPhotoExporter",
+                                                         "フォルダ \"%2\" に写真ファイルを %1 枚転送しました")
+                                 .arg(result.FWritten)
+                                 .arg(QDir::toNativeSeparators(folder));
     if (result.FUnreadable > 0)
-        dialogs.Warning(QCoreApplication::translate("TPhotoExporter", "%n 枚の写真を読み込めませんでした",
-                                                    nullptr, result.FUnreadable));
-    if (exporter.FResult.FFailedCopies > 0)
-        dialogs.Warning(QCoreApplication::translate("TPhotoExporter", "%n 枚の写真を転送できませんでした",
-                                                    nullptr, exporter.FResult.FFailedCopies));
-    if (!result.FCancelled && result.FWritten > 0)
-        dialogs.ShellOpen(folder);
-    return exporter.FResult;
+        result.FWarnings << QCoreApplication::translate("TPhotoExporter", "%n 枚の写真を読み込めませんでした",
+                                                        nullptr, result.FUnreadable);
+    if (result.FFailedCopies > 0)
+        result.FWarnings << QCoreApplication::translate("TPhotoExporter", "%n 枚の写真を転送できませんでした",
+                                                        nullptr, result.FFailedCopies);
+    result.FOpensFolder = !result.FCancelled && result.FWritten > 0;
+    return result;
 }

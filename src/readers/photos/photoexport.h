@@ -5,9 +5,8 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-class IMainServices;
-class IUserDialogs;
 class TArtworkDBLoader;
 
 /// One row of the photo tab's album list as the export sees it.
@@ -33,6 +32,9 @@ struct TPhotoExportResult
     int FRenameFailures = 0;
     int FUnreadable = 0; // thumbnails missing from the database or that could not be decoded
     bool FCancelled = false;
+    QString FStatusText;       // what the status line says of the run
+    QStringList FWarnings;     // what the user is told of pictures not read or not copied
+    bool FOpensFolder = false; // the run went to its end and wrote something: its folder is opened
 };
 
 /// Full size when the first picture of the database names its full-resolution file, else thumbnails.
@@ -57,8 +59,8 @@ private:
 };
 
 /// The whole export once the settings are confirmed: a folder inside the player refused (ESorvoError), the
-/// loop in the progress window "フォトの取り出し", the status text, a warning when pictures were not read
-/// or copied, the folder opened.
+/// loop in the progress window "フォトの取り出し". Returns the result with its status text and warnings;
+/// showing them and opening the folder is the caller's: see FinishPhotoExport.
 TPhotoExportResult ExportPhotos(const TArtworkDBLoader &photos, const QList<TAlbumCheckRow> &rows,
                                 const QString &folder, const QString &playerRoot, TPhotoExportKind kind,
-                                IProgressRunner &progress, IMainServices &services, IUserDialogs &dialogs);
+                                IProgressRunner &progress);

@@ -92,7 +92,6 @@ public:
             break;
         }
     }
-    void ShowTransferLog(const TCopyReport &) override {}
 
 private:
     TPlayerSession &FSession;
