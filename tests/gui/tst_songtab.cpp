@@ -117,7 +117,7 @@ struct TFixture
     {
         QStringList titles;
         for (int item : List().CheckedItems())
-            titles << List().Row(item).FTitle;
+            titles << List().Row(item).FTitle.toString();
         return titles;
     }
     QString Status() { return form->StatusText(1); }
@@ -323,10 +323,10 @@ void TstSongTab::treeDoubleClick()
     QStandardItemModel &tree = f.tab->TreeModel();
     // The album node of "Band" leads to the first "Band" row in the list's order.
     f.tab->SelectArtistRow(tree.index(0, 0, tree.index(1, 0)));
-    QCOMPARE(f.List().Row(view->CurrentItem()).FArtist, u"Band"_s);
+    QCOMPARE(f.List().Row(view->CurrentItem()).FArtist.toString(), u"Band"_s);
     QCOMPARE(view->currentIndex().row(), f.Column(1).indexOf(u"Band"_s));
     f.tab->SelectArtistRow(tree.index(0, 0));
-    QCOMPARE(f.List().Row(view->CurrentItem()).FArtist.toLower(), u"abc"_s);
+    QCOMPARE(f.List().Row(view->CurrentItem()).FArtist.toString().toLower(), u"abc"_s);
     QCOMPARE(view->currentIndex().row(), 1);
 }
 

@@ -92,7 +92,8 @@ void TstSongList::tree()
     QFETCH(TPairs, pairs);
     QFETCH(TTree, expected);
     TSongListData data;
-    data.FillRows(Songs(pairs));
+    const TITBSongList songs = Songs(pairs); // the rows see its texts
+    data.FillRows(songs);
     QVERIFY(data.BuildTree());
     QCOMPARE(TreeOf(data), expected);
 }
@@ -128,7 +129,8 @@ void TstSongList::cancelLeavesRowsAndPartialTree()
     TRecordingProgress progress;
     progress.FCancelAtCheck = 1; // asked after the first artist
     TSongListData data;
-    data.Load(Songs({{u"A"_s, u"1"_s}, {u"B"_s, u"2"_s}, {u"C"_s, u"3"_s}}), progress);
+    const TITBSongList songs = Songs({{u"A"_s, u"1"_s}, {u"B"_s, u"2"_s}, {u"C"_s, u"3"_s}});
+    data.Load(songs, progress);
     QCOMPARE(data.FRows.size(), 3);
     QCOMPARE(TreeOf(data), (TTree{{u"A"_s, u"1"_s}}));
 }
@@ -140,7 +142,8 @@ void TstSongList::treeIsLinearOnLargeLists()
     for (int i = 0; i < 65000; ++i)
         pairs << QStringList{u"Artist %1"_s.arg(i % 20000), u"Album %1"_s.arg(i % 7)};
     TSongListData data;
-    data.FillRows(Songs(pairs));
+    const TITBSongList songs = Songs(pairs); // the rows see its texts
+    data.FillRows(songs);
     QVERIFY(data.BuildTree());
     QCOMPARE(data.FTree.size(), 20000);
     QCOMPARE(data.FTree.first().FAlbums,
@@ -172,7 +175,9 @@ void TstSongList::summaryAndChecks()
 void TstSongList::findArtistRow()
 {
     TSongListData data;
-    data.FillRows(Songs({{u"A"_s, u"x"_s}, {u""_s, u"y"_s}, {u"a"_s, u"z"_s}}));
+    const TITBSongList songs =
+        Songs({{u"A"_s, u"x"_s}, {u""_s, u"y"_s}, {u"a"_s, u"z"_s}}); // the rows see its texts
+    data.FillRows(songs);
     QCOMPARE(data.FindArtistRow(u"A"_s), 0);
     QCOMPARE(data.FindArtistRow(u"a"_s, {2, 1, 0}), 2);
     QCOMPARE(data.FindArtistRow(u"不明なアーティスト"_s), 1);
@@ -239,7 +244,9 @@ void TstSongList::search()
 void TstSongList::artistSearch()
 {
     TSongListData data;
-    data.FillRows(Songs({{u"ABC"_s, u"x"_s}, {u"D"_s, u"y"_s}, {u"abc"_s, u"z"_s}}));
+    const TITBSongList songs =
+        Songs({{u"ABC"_s, u"x"_s}, {u"D"_s, u"y"_s}, {u"abc"_s, u"z"_s}}); // the rows see its texts
+    data.FillRows(songs);
     data.BuildTree();
     QList<TArtistTick> ticks = ArtistTicks(data);
     QCOMPARE(ticks.size(), 2);

@@ -17,13 +17,13 @@ namespace {
 
 TSongRow RowOf(const TITBSongItem &song, int index)
 {
-    return {song.Title(), song.Artist(),   song.Album(),     index,
-            song.FSize,   song.FPlayCount, song.FLastPlayed, song.FRating};
+    return {song.TitleView(), song.ArtistView(), song.AlbumView(), index,
+            song.FSize,       song.FPlayCount,   song.FLastPlayed, song.FRating};
 }
 
-QString Fold(const QString &text)
+QString Fold(QStringView text)
 {
-    return text.toCaseFolded();
+    return text.toString().toCaseFolded();
 }
 
 // The artist a node stands for; the unknown-artist caption means the empty artist.
@@ -34,7 +34,7 @@ QString NodeArtist(const QString &nodeText)
 
 } // namespace
 
-bool SameArtist(const QString &rowArtist, const QString &nodeArtist)
+bool SameArtist(QStringView rowArtist, const QString &nodeArtist)
 {
     return rowArtist.compare(NodeArtist(nodeArtist), Qt::CaseInsensitive) == 0;
 }
@@ -61,7 +61,7 @@ bool TSongListData::BuildTree(TProgressContext *context)
     QHash<QString, int> groupOf;
     QList<QList<int>> groups; // row positions
     for (int i = 0; i < FRows.size(); ++i) {
-        const QString &artist = FRows.at(i).FArtist;
+        const QStringView artist = FRows.at(i).FArtist;
         if (artist.isEmpty())
             continue;
         const QString key = Fold(artist);
@@ -78,16 +78,16 @@ bool TSongListData::BuildTree(TProgressContext *context)
         const TSongRow &first = FRows.at(group.first());
         if (context) {
             context->SetPosition(done);
-            context->SetLabel(u"Loading... "_s + first.FArtist);
+            context->SetLabel(u"Loading... "_s + first.FArtist.toString());
         }
-        TArtistNode node{first.FArtist, {}};
+        TArtistNode node{first.FArtist.toString(), {}};
         QSet<QString> seen; // folded album texts of the node's children
-        auto addAlbum = [&](const QString &album) {
-            const QString trimmed = album.trimmed();
+        auto addAlbum = [&](QStringView album) {
+            const QStringView trimmed = album.trimmed();
             if (trimmed.isEmpty() || seen.contains(Fold(trimmed)))
                 return;
             seen.insert(Fold(album));
-            node.FAlbums.append(album);
+            node.FAlbums.append(album.toString());
         };
         addAlbum(first.FAlbum);
         for (qsizetype k = group.size() - 1; k >= 1; --k)

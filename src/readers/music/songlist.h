@@ -12,11 +12,13 @@
 class TITBSongList;
 
 /// One row of the song list: what it shows and the entry it stands for.
+/// A row of the song list. Its texts are views into the entry's own texts (no copies: 65,000 rows would
+/// hold every title twice), valid while the song database it was filled from lives unchanged.
 struct TSongRow
 {
-    QString FTitle;
-    QString FArtist;
-    QString FAlbum;
+    QStringView FTitle;
+    QStringView FArtist;
+    QStringView FAlbum;
     int FIndex = 0;        // into the song database's list
     qint64 FSize = 0;      // bytes, added up by the summary
     qint32 FPlayCount = 0; // the database's and the plays recorded since the last sync
@@ -47,12 +49,15 @@ public:
     /// Rows for every entry that is not a video (or, asked for, every video), in database order; clears
     /// the tree.
     void FillRows(const TITBSongList &songs, bool videos = false);
+    /// The rows see the entries' texts: a list that would be gone after the call is refused.
+    void FillRows(const TITBSongList &&songs, bool videos = false) = delete;
     /// Builds the artist/album tree from the rows; progress goes to `context` when given. False when the
     /// cancel flag stopped it (the tree then holds the artists built so far).
     bool BuildTree(TProgressContext *context = nullptr);
     /// Rows and tree inside the progress window "音楽ファイルの一覧取得"; returns the text for the status
     /// line ("%d 曲を読み込みました").
     QString Load(const TITBSongList &songs, IProgressRunner &progress);
+    QString Load(const TITBSongList &&songs, IProgressRunner &progress) = delete;
     /// Sorts artists and their albums in the locale's order, as the tree view shows them.
     void SortTree();
 
@@ -70,4 +75,4 @@ public:
 };
 
 /// Whether a row's artist is the node's artist: case ignored, "不明なアーティスト" for the empty one.
-bool SameArtist(const QString &rowArtist, const QString &nodeArtist);
+bool SameArtist(QStringView rowArtist, const QString &nodeArtist);

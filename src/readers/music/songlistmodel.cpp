@@ -74,11 +74,11 @@ QString TSongListModel::ItemText(int item, int column) const
     const TSongRow &row = FData.FRows.at(item);
     switch (column) {
     case 0:
-        return row.FTitle;
+        return row.FTitle.toString();
     case 1:
-        return row.FArtist;
+        return row.FArtist.toString();
     case 2:
-        return row.FAlbum;
+        return row.FAlbum.toString();
     case 3:
         return QString::number(row.FPlayCount);
     case 4:

@@ -21,6 +21,9 @@ public:
     QString Load(const TITBSongList &songs, IProgressRunner &progress);
     /// Rows for the songs (or the videos), without a tree and without a progress display.
     void Fill(const TITBSongList &songs, bool videos = false);
+    // The rows see the entries' texts: a list that would be gone after the call is refused.
+    QString Load(const TITBSongList &&songs, IProgressRunner &progress) = delete;
+    void Fill(const TITBSongList &&songs, bool videos = false) = delete;
     /// Empties the list and the tree.
     void Clear();
 

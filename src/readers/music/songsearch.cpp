@@ -58,13 +58,13 @@ QList<int> SearchSongs(const TSongListData &list, const QString &text, TSongFind
             QString field;
             switch (findType) {
             case kFindArtist:
-                field = row.FArtist;
+                field = row.FArtist.toString();
                 break;
             case kFindTitle:
-                field = row.FTitle;
+                field = row.FTitle.toString();
                 break;
             case kFindAlbum:
-                field = row.FAlbum;
+                field = row.FAlbum.toString();
                 break;
             default:
                 field = row.FTitle + u' ' + row.FArtist + u' ' + row.FAlbum;
