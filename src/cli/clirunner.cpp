@@ -112,6 +112,7 @@ int CliMain(int argc, char **argv, TCliElsewhere elsewhere)
         CliOut(it->HelpText());
         return 0;
     }
+    DeferStopSignals();
     TConsoleDialogs dialogs(line.assumeYes);
     TConsoleProgress progress;
     TCliContext context{line, TCliArgs(line.positional.mid(1)), dialogs, progress};

@@ -25,6 +25,20 @@ void OnInterrupt(int signal)
 }
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+// Between progress runs (reading the player, committing a note chain, exiting) a stop signal must not cut
+// the command off half way: it is kept, the next run stops at once, and the work in hand ends as it
+// would. A second signal there ends the program as if it had no handler.
+volatile std::sig_atomic_t gDeferred = 0;
+void OnSignalBetweenRuns(int signal)
+{
+    if (gDeferred != 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    gDeferred = signal;
+}
+
 class TConsoleContext : public TProgressContext
 {
 public:
@@ -81,6 +95,10 @@ int TConsoleProgress::Run(const QString &title, int minimum, int maximum, const 
     }
     gInterrupted = 0;
     ResetStopRequest();
+    if (gDeferred != 0) { // asked to stop before this run began
+        gInterrupted = gDeferred;
+        RequestStop();
+    }
     void (*previous[std::size(kStopSignals)])(int);
     for (size_t i = 0; i < std::size(kStopSignals); ++i)
         previous[i] = std::signal(kStopSignals[i], OnInterrupt);
@@ -105,4 +123,10 @@ int TConsoleProgress::Run(const QString &title, int minimum, int maximum, const 
 int ConsoleStopSignal()
 {
     return gInterrupted;
+}
+
+void DeferStopSignals()
+{
+    for (const int signal : kStopSignals)
+        std::signal(signal, OnSignalBetweenRuns);
 }
