@@ -49,14 +49,17 @@ int Run(TCliContext &context)
     if (!settings.LoadWarning().isEmpty())
         CliErr(settings.LoadWarning() + u'\n');
     int failures = 0;
+    bool cut = false; // a file was left undone because of a stop
     // Inside a progress run: Ctrl-C or a kill stops between files and between a divided note's pages,
     // leaving every note whole.
     context.progress.RunWithProgress(
         QCoreApplication::translate("CliImport", "取り込み"), 0, int(files.size()),
         [&](TProgressContext &run) {
             for (const QString &file : files) {
-                if (run.Cancelled())
+                if (run.Cancelled()) {
+                    cut = true;
                     break;
+                }
                 run.SetPosition(run.Position() + 1);
                 const TImportKind kind = forced.value_or(TTextImporter::KindForFile(file));
                 const QString folder = kind == ikNote
@@ -77,13 +80,16 @@ int Run(TCliContext &context)
                         CliOut(Format(u"%s -> %s\n"_s, {file, folder}));
                     else
                         ++failures;
+                    cut = cut || (!imported && run.Cancelled());
                 } catch (const ESorvoError &e) {
                     CliErr(e.Message() + u'\n');
                     ++failures;
+                    cut = cut || run.Cancelled();
                 }
             }
         });
-    if (const int signal = ConsoleStopSignal())
+    // The signal's code says the work was cut short; a stop that came once every file was done is not one.
+    if (const int signal = ConsoleStopSignal(); signal && cut)
         return 128 + signal;
     return failures ? 1 : 0;
 }
