@@ -20,6 +20,9 @@ private slots:
 
 void TstStopSignals::secondSignalEndsTheProgram()
 {
+#if defined(__SANITIZE_THREAD__)
+    QSKIP("ThreadSanitizer delivers signals raised in a handler its own way");
+#endif
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
