@@ -36,9 +36,8 @@ public:
     QList<TCopyRow> CopyRows() const;
     /// The row data of an item.
     const TSongRow &Row(int item) const { return FData.FRows.at(item); }
-    /// The text an item shows in a column, and what the column sorts it by.
+    /// The text an item shows in a column, and its other roles (the playlist view shows the same cells).
     QString SongText(int item, int column) const { return ItemText(item, column); }
-    QString SongSortText(int item, int column) const { return ItemSortText(item, column); }
     QVariant SongData(int item, int column, int role) const { return ItemData(item, column, role); }
 
     const TSongListData &Data() const { return FData; }
