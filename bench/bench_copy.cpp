@@ -1,6 +1,5 @@
 // Song copy speed: the extraction engine against "cp -r --reflink=never" on the same files and disk.
 // Usage: bench_copy [WORK_FOLDER] [SONGS]   (default: a temporary folder, 2000 songs)
-#include "app/mainservices.h"
 #include "app/userdialogs.h"
 #include "music/itunesdbloader.h"
 #include "music/songcopy.h"
@@ -40,14 +39,6 @@ private:
     bool Cancelled() const override { return false; }
     void SetMaximum(int) override {}
     int FPosition = 0;
-};
-
-class TQuietServices : public IMainServices
-{
-public:
-    void SetStatusText(const QString &) override {}
-    void ShowProgressText(int, int, const QString &) override {}
-    void LoadTabData(TTabCode) override {}
 };
 
 double Median(QList<double> values)
@@ -97,7 +88,6 @@ int main(int argc, char **argv)
         rows.append({i, true});
 
     TQuietProgress progress;
-    TQuietServices services;
     TConsoleDialogs dialogs(true);
     auto engine = [&](const QString &dest) {
         TCopyOptions o;

@@ -126,7 +126,7 @@ int RunExtractCommand(TCliContext &context, bool videos)
         return 1;
 
     const QList<TCopyRow> rows = list.CopyRows();
-    TConsoleMainServices services;
+    TConsoleServices services;
     services.FOnTransferLog = [&songs](const TCopyReport &report) {
         CliErr(QCoreApplication::translate("CliExtract", "コピー結果のログ") + u'\n');
         TTransferLogModel log;

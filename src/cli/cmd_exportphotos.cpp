@@ -56,7 +56,7 @@ int Run(TCliContext &context)
     const TFolderCheck check = CheckDestinationFolder(folder, device.FDrives);
     if (!check.FUsable)
         throw ESorvoError(check.FText);
-    TConsoleMainServices services;
+    TConsoleServices services;
     const TPhotoExportResult result =
         ExportPhotos(photos, rows, folder, device.Player().FRoot, full ? kExportFullSize : kExportThumbnails,
                      context.progress);

@@ -37,7 +37,7 @@ int Run(TCliContext &context)
             QCoreApplication::translate("CliImport", "--kind は note, contact, calendar のいずれかです"));
     const TCliPlayerFolders folders = LocatePlayerFolders(context);
     TKiruIPodINI settings(context.SettingsFile());
-    TConsoleMainServices services;
+    TConsoleServices services;
     TTextImporter importer(settings, context.dialogs, &services);
     importer.FRoot = folders.FRoot; // a missing notes folder is made below it, as in the window
     importer.FNotesDir = folders.FNotes;

@@ -83,9 +83,9 @@ int Download(TCliContext &context, TKiruIPodINI &settings, TNewsSiteModel &list)
     if (!device.Player().FHasNotes || notes.isEmpty())
         throw ESorvoError(TLagugae().GetText("MSG_RECG_FAL"));
     TNewsDownloader downloader(settings, context.dialogs);
-    TConsoleMainServices services;
+    TConsoleServices services;
     try {
-        downloader.Download(rows, notes, context.progress, &services);
+        downloader.Download(rows, notes, context.progress);
     } catch (...) {
         // Rows stamped before the failure are kept, as when the window closes.
         if (settings.CanSave())
@@ -94,6 +94,7 @@ int Download(TCliContext &context, TKiruIPodINI &settings, TNewsSiteModel &list)
     }
     if (settings.CanSave()) // a file that is not ours was named at start and is left alone
         StoreUpdateTimes(settings.FileName(), before, rows);
+    services.SetStatusText(downloader.Outcome());
     for (const QString &file : downloader.FWrittenNotes)
         CliOut(QDir::toNativeSeparators(file) + u'\n');
     for (const QString &lost : downloader.FLostCharacters)

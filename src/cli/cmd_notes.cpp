@@ -16,7 +16,7 @@ int Run(TCliContext &context)
 {
     context.Operands();
     const TCliPlayerFolders folders = LocatePlayerFolders(context);
-    TConsoleMainServices services;
+    TConsoleServices services;
     TLagugae messages;
     TNoteCommands commands(RequireFolder(folders.FNotes), context.dialogs, &services, &messages);
     const QList<TNoteRow> notes = commands.LoadNoteList();

@@ -2,12 +2,12 @@
 
 #include "cli/clicommand.h"
 
-void TConsoleMainServices::SetStatusText(const QString &text)
+void TConsoleServices::SetStatusText(const QString &text)
 {
     CliErr(text + u'\n');
 }
 
-void TConsoleMainServices::ShowProgressText(int position, int total, const QString &message)
+void TConsoleServices::ShowProgressText(int position, int total, const QString &message)
 {
     // The terminal progress bar shows the work; the status line's counter would repeat it.
     Q_UNUSED(position);
@@ -15,7 +15,7 @@ void TConsoleMainServices::ShowProgressText(int position, int total, const QStri
     Q_UNUSED(message);
 }
 
-void TConsoleMainServices::ShowTransferLog(const TCopyReport &report)
+void TConsoleServices::ShowTransferLog(const TCopyReport &report)
 {
     if (FOnTransferLog)
         FOnTransferLog(report);

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "app/mainservices.h"
+#include "app/statusline.h"
 #include "session/copyresult.h"
 
 #include <functional>
 
-/// The main window's services on the command line: status lines go to standard error, tabs are
-/// not there to reload, the transfer log is printed when the command asks for it.
-class TConsoleMainServices : public IMainServices, public ITransferLogView
+/// The status line and the transfer log on the command line: status lines go to standard error, the
+/// transfer log is printed when the command asks for it.
+class TConsoleServices : public IStatusLine, public ITransferLogView
 {
 public:
     void SetStatusText(const QString &text) override;
     void ShowProgressText(int position, int total, const QString &message) override;
-    void LoadTabData(TTabCode) override {}
     void ShowTransferLog(const TCopyReport &report) override;
 
     /// Prints the transfer log; may be empty.

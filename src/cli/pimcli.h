@@ -30,7 +30,7 @@ struct TCliPimLists
     TCliPimLists(const TCliContext &context, bool calendars);
 
     TCliPlayerFolders FFolders;
-    TConsoleMainServices FServices;
+    TConsoleServices FServices;
     TLagugae FMessages;
     TPimCommands FCommands;
 };

@@ -1,4 +1,3 @@
-#include "app/mainservices.h"
 #include "app/settings.h"
 #include "app/userdialogs.h"
 #include "common/japanese.h"
@@ -139,7 +138,8 @@ QStringList TstNewsDownloader::Run(QList<TSiteRow> &rows, TRecordingProgress *pr
     TNewsDownloader downloader(*FSettings, FDialogs);
     downloader.FWorkFolder = FWork;
     downloader.FIsOnline = [] { return true; };
-    downloader.Download(rows, FNotes, progress ? *progress : local, &FServices);
+    downloader.Download(rows, FNotes, progress ? *progress : local);
+    FServices.SetStatusText(downloader.Outcome()); // as its callers do
     return downloader.FFailures;
 }
 
@@ -281,7 +281,6 @@ void TstNewsDownloader::commandProgressAndReload()
     QCOMPARE(rows[0].FLastUpdate, u"Not Updated"_s); // not ticked
     QVERIFY(rows[1].FLastUpdate != u"Not Updated"_s);
     QCOMPARE(FilesBelow(FNotes), QStringList{u"RSS News/二.txt"_s});
-    QCOMPARE(FServices.FLoadedTabs, QList<int>{0});
     QCOMPARE(FDialogs.FCalls.size(), 0);
     QCOMPARE(FServices.FStatusTexts, QStringList{u"ニュースをダウンロードしました (メモ 1 件)"_s});
 }
@@ -293,7 +292,7 @@ void TstNewsDownloader::offlineWarns()
     TNewsDownloader downloader(*FSettings, FDialogs);
     downloader.FWorkFolder = FWork;
     downloader.FIsOnline = [] { return false; };
-    downloader.Download(rows, FNotes, progress, &FServices);
+    downloader.Download(rows, FNotes, progress);
     QCOMPARE(FDialogs.Texts(u"warning"_s), QStringList{u"このコンピュータはオンラインではありません!"_s});
     QCOMPARE(FilesBelow(FNotes), QStringList{u"RSS News/A.txt"_s}); // carries on
 }
@@ -307,7 +306,6 @@ void TstNewsDownloader::cancelStops()
     Run(rows, &progress);
     QCOMPARE(rows[1].FLastUpdate, u"Not Updated"_s);
     QVERIFY(!FilesBelow(FNotes).contains(u"RSS News/B.txt"_s));
-    QCOMPARE(FServices.FLoadedTabs, QList<int>{0});
     // The status line says the run stopped, not that the news was downloaded.
     QCOMPARE(FServices.FStatusTexts.size(), 1);
     QVERIFY2(FServices.FStatusTexts.first().startsWith(u"ニュースのダウンロードを中止しました"_s),
@@ -378,7 +376,8 @@ void TstNewsDownloader::lostCharactersTold()
     TNewsDownloader downloader(*FSettings, FDialogs);
     downloader.FWorkFolder = FWork;
     downloader.FIsOnline = [] { return true; };
-    downloader.Download(rows, FNotes, progress, &FServices);
+    downloader.Download(rows, FNotes, progress);
+    FServices.SetStatusText(downloader.Outcome());
     QCOMPARE(FilesBelow(FNotes), QStringList{u"RSS News/サイト.txt"_s});
     QCOMPARE(downloader.FLostCharacters, told.isEmpty() ? QStringList() : QStringList{told});
     // The status line, the download's result, says it after the count.

@@ -166,7 +166,7 @@ void TstNoteList::deletion()
         const qsizetype slash = s.lastIndexOf(u'/');
         rows.append({s.mid(slash + 1), QString(), slash < 0 ? QString() : s.left(slash + 1), QString()});
     }
-    commands.DeleteSelectedNotes(rows);
+    const bool done = commands.DeleteSelectedNotes(rows);
     for (QString &q : questions)
         if (q.contains(u"%1"_s))
             q = q.arg(QDir::toNativeSeparators(notes + u"T"_s));
@@ -178,8 +178,7 @@ void TstNoteList::deletion()
     const bool folderAsked = questions.size() > 1;
     QCOMPARE(QDir(notes + u"T"_s).exists(),
              !(folderAsked && answers.value(1, TDialogAnswer::No) == TDialogAnswer::Yes));
-    QCOMPARE(services.FLoadedTabs,
-             answers.value(0, TDialogAnswer::No) == TDialogAnswer::Yes ? QList<int>{0} : QList<int>{});
+    QCOMPARE(done, answers.value(0, TDialogAnswer::No) == TDialogAnswer::Yes);
 }
 
 void TstNoteList::counter_data()

@@ -126,7 +126,6 @@ void TstTextImport::thresholds()
     const bool result = p.importer.ImportFile(source, ikNote);
     QCOMPARE(p.divideDialog.FShown, divided ? 1 : 0);
     QCOMPARE(result, !divided); // the division dialog answers Cancel here
-    QCOMPARE(p.services.FLoadedTabs, divided ? QList<int>{} : QList<int>{0});
     const QString note = p.importer.FNotesDir + u"memo.txt"_s;
     QCOMPARE(QFileInfo::exists(note), !divided);
     if (!divided) {
@@ -167,7 +166,6 @@ void TstTextImport::divideWithoutDialog()
     const QStringList pages = QDir(p.importer.FNotesDir + u"長文"_s).entryList(QDir::Files, QDir::Name);
     QCOMPARE(pages.first(), u"長文 001.txt"_s);
     QCOMPARE(pages.size(), 3);
-    QCOMPARE(p.services.FLoadedTabs, QList<int>{0});
     QVERIFY(!p.services.FProgressTexts.isEmpty());
 }
 
@@ -176,11 +174,10 @@ void TstTextImport::copies_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("exists");
-    QTest::addColumn<int>("reload");
-    QTest::addRow("new contact") << 1 << u"a.vcf"_s << false << 1;
-    QTest::addRow("existing contact refused") << 1 << u"a.vcf"_s << true << 1;
-    QTest::addRow("new calendar") << 2 << u"e.ics"_s << false << 2;
-    QTest::addRow("existing calendar refused") << 2 << u"e.ics"_s << true << 2;
+    QTest::addRow("new contact") << 1 << u"a.vcf"_s << false;
+    QTest::addRow("existing contact refused") << 1 << u"a.vcf"_s << true;
+    QTest::addRow("new calendar") << 2 << u"e.ics"_s << false;
+    QTest::addRow("existing calendar refused") << 2 << u"e.ics"_s << true;
 }
 
 void TstTextImport::copies()
@@ -188,7 +185,6 @@ void TstTextImport::copies()
     QFETCH(int, kind);
     QFETCH(QString, name);
     QFETCH(bool, exists);
-    QFETCH(int, reload);
     TPlayer p;
     const QString folder = kind == 1 ? p.importer.FContactsDir : p.importer.FCalendarsDir;
     if (exists)
@@ -199,11 +195,9 @@ void TstTextImport::copies()
              exists ? QStringList{u"[ %1 ]のコピーに失敗しました (%2: %3)"_s.arg(
                           name, SystemErrorText(EEXIST), QDir::toNativeSeparators(folder))}
                     : QStringList{});
-    QCOMPARE(p.services.FLoadedTabs, QList<int>{reload});
 
     TPlayer q;
     QVERIFY(!q.importer.ImportFile(q.Pc(name, "x"), ikNothing));
-    QVERIFY(q.services.FLoadedTabs.isEmpty());
 }
 
 void TstTextImport::failedWriteKeepsNote_data()

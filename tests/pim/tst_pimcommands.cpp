@@ -97,7 +97,6 @@ void TstPimCommands::contacts()
     r.Note = u"友人"_s;
     const QString path = p.commands.SaveContact(QString(), r);
     QCOMPARE(path, p.dir.filePath(u"Contacts/山田.vcf"_s));
-    QCOMPARE(p.services.FLoadedTabs, QList<int>{1});
     // Saving a new contact under an existing full name updates that card.
     TIpodVCF again;
     again.FullName = u"山田"_s;
@@ -169,7 +168,6 @@ void TstPimCommands::deletion()
     else
         QCOMPARE(p.dialogs.Texts(u"yesno"_s),
                  QStringList{u"[ %1 ]を削除してもよろしいですか？"_s.arg(selected.first())});
-    QCOMPARE(p.services.FLoadedTabs, left.isEmpty() ? QList<int>{1} : QList<int>{});
 }
 
 void TstPimCommands::calendarRows_data()
@@ -242,7 +240,6 @@ void TstPimCommands::newFileNames()
     }
     QCOMPARE(p.commands.SaveEvent(QString(), event), p.dir.filePath(u"Calendars/20050320T091600"_s + suffix));
     QCOMPARE(p.commands.SaveTask(QString(), task), p.dir.filePath(u"Calendars/t20050320T091600"_s + suffix));
-    QCOMPARE(p.services.FLoadedTabs.last(), 5);
 }
 
 void TstPimCommands::eventEditor()
@@ -472,13 +469,11 @@ void TstPimCommands::expiredQuestion()
     p.Calendar(u"c.ics"_s, EventLines(u"29990101T000000"_s));
     p.dialogs.FAnswers = {answer};
     const QStringList rows = FilesOf(p.commands.LoadEventList());
-    p.services.FLoadedTabs.clear();
     QCOMPARE(p.commands.DeleteExpired(TCalendarList(tag), rows, At(2005, 1, 1, 0, 0)), deleted);
     QCOMPARE(p.dialogs.Texts(u"okcancel"_s),
              QStringList{tag == 0 ? u"2 個のスケジュールが既に経過済みです。削除してもよろしいですか？"_s
                                   : u"2 個のタスクが既に経過済みです。削除してもよろしいですか？"_s});
     QCOMPARE(QDir(p.dir.filePath(u"Calendars"_s)).entryList(QDir::Files).size(), 3 - deleted);
-    QCOMPARE(p.services.FLoadedTabs, deleted ? QList<int>{tag == 0 ? 2 : 5} : QList<int>{});
 }
 
 void TstPimCommands::expiredPastBadFile()
@@ -596,19 +591,19 @@ void TstPimCommands::severalEntriesSaid_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("entries"); // 1: no word about the other entries
     const QStringList card{u"BEGIN:vcard"_s, u"VERSION:3.0"_s, u"FN:x"_s, u"END:vcard"_s};
-    QTest::addRow("address book of three cards") << int(TTabCode::Contacts) << card + card + card << 3;
-    QTest::addRow("one card") << int(TTabCode::Contacts) << card << 1;
+    QTest::addRow("address book of three cards") << int(TPimList::Contacts) << card + card + card << 3;
+    QTest::addRow("one card") << int(TPimList::Contacts) << card << 1;
     QTest::addRow("calendar export: two events and a to-do")
-        << int(TTabCode::Events)
+        << int(TPimList::Events)
         << Calendar(Entry(u"VEVENT"_s, u"a"_s, u"20270101T100000"_s) +
                     Entry(u"VTODO"_s, u"b"_s, u"20270102T100000"_s) +
                     Entry(u"VEVENT"_s, u"c"_s, u"20270103T100000"_s))
         << 3;
-    QTest::addRow("to-dos of an export") << int(TTabCode::ToDo)
+    QTest::addRow("to-dos of an export") << int(TPimList::Tasks)
                                          << Calendar(Entry(u"VTODO"_s, u"a"_s, u"20270101T100000"_s) +
                                                      Entry(u"VTODO"_s, u"b"_s, u"20270102T100000"_s))
                                          << 2;
-    QTest::addRow("one event") << int(TTabCode::Events) << EventLines(u"20050320T091600"_s) << 1;
+    QTest::addRow("one event") << int(TPimList::Events) << EventLines(u"20050320T091600"_s) << 1;
 }
 
 void TstPimCommands::severalEntriesSaid()
@@ -617,8 +612,8 @@ void TstPimCommands::severalEntriesSaid()
     QFETCH(QStringList, lines);
     QFETCH(int, entries);
     TPlayer p;
-    const TTabCode code = TTabCode(tab);
-    const bool contacts = code == TTabCode::Contacts;
+    const TPimList code = TPimList(tab);
+    const bool contacts = code == TPimList::Contacts;
     const QString name = contacts ? u"all.vcf"_s : u"all.ics"_s;
     const QString path = contacts ? WriteLinesFile(p.dir.filePath(u"Contacts"_s), name, lines, false)
                                   : p.Calendar(name, lines);
@@ -637,8 +632,8 @@ void TstPimCommands::severalEntriesSaid()
     // Deleting two rows of the file: one question that names the file with its count, then it goes whole.
     p.dialogs.FCalls.clear();
     p.dialogs.FAnswers = {TDialogAnswer::Yes};
-    const bool deleted = code == TTabCode::Contacts ? p.commands.DeleteSelectedContacts({name, name})
-                         : code == TTabCode::Events ? p.commands.DeleteSelectedEvents({name, name})
+    const bool deleted = code == TPimList::Contacts ? p.commands.DeleteSelectedContacts({name, name})
+                         : code == TPimList::Events ? p.commands.DeleteSelectedEvents({name, name})
                                                     : p.commands.DeleteSelectedTasks({name, name});
     QVERIFY(deleted);
     QVERIFY(!QFileInfo::exists(path));

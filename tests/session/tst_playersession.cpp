@@ -1,5 +1,6 @@
-#include "app/mainservices.h"
+#include "app/settings.h"
 #include "app/userdialogs.h"
+#include "common/sorvoerror.h"
 #include "session/playersession.h"
 
 #include "devicefixtures.h"
@@ -27,6 +28,8 @@ private slots:
     void findPlayerReadsNoDatabase();
     void recognitionOnAWorkerThread();
     void listsReadOnceAndSignalled();
+    void commandsReadTheirListAgain_data();
+    void commandsReadTheirListAgain();
     void resetForgetsEverything();
     void sharedDatabaseOutlivesReset();
 
@@ -182,11 +185,93 @@ void TstPlayerSession::listsReadOnceAndSignalled()
     QCOMPARE(session.Contacts().size(), 1);
     QCOMPARE(notes.size(), 1);
     QCOMPARE(contacts.size(), 1);
-    // A command that changed the notes folder has it read again through the session.
-    QVERIFY(WriteFixtureFile(e + u"/Notes/c.txt"_s, "second\r\n"));
-    session.CommandServices().LoadTabData(TTabCode::Notes);
-    QCOMPARE(session.Notes().size(), 2);
-    QCOMPARE(notes.size(), 2);
+}
+
+void TstPlayerSession::commandsReadTheirListAgain_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("list"); // the list the command changed: read again and signalled
+    QTest::addColumn<int>("rows");     // its rows afterwards
+    QTest::addRow("save a contact") << 0 << u"contacts"_s << 2;
+    QTest::addRow("refused contact name: still read again") << 1 << u"contacts"_s << 1;
+    QTest::addRow("delete a contact") << 2 << u"contacts"_s << 0;
+    QTest::addRow("save an event") << 3 << u"events"_s << 2;
+    QTest::addRow("save a task") << 4 << u"tasks"_s << 2;
+    QTest::addRow("delete expired events") << 5 << u"events"_s << 0;
+    QTest::addRow("delete a file holding an event and a task") << 6 << u"tasks"_s << 0;
+    QTest::addRow("delete notes") << 7 << u"notes"_s << 0;
+    QTest::addRow("import a note") << 8 << u"notes"_s << 2;
+    QTest::addRow("import a calendar holding a task") << 9 << u"tasks"_s << 2;
+    QTest::addRow("refused import: still read again") << 10 << u"contacts"_s << 1;
+}
+
+void TstPlayerSession::commandsReadTheirListAgain()
+{
+    QFETCH(int, command);
+    QFETCH(QString, list);
+    QFETCH(int, rows);
+    QTemporaryDir dir;
+    const QString e = dir.path() + u"/E"_s;
+    QVERIFY(MakeIPod(e));
+    QVERIFY(WriteFixtureFile(e + u"/Notes/a.txt"_s, "first line\r\n"));
+    QVERIFY(WriteFixtureFile(e + u"/Contacts/b.vcf"_s, "BEGIN:VCARD\r\nFN:B\r\nEND:VCARD\r\n"));
+    QVERIFY(WriteFixtureFile(e + u"/Calendars/both.ics"_s,
+                             "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20000101T100000\r\nEND:VEVENT\r\n"
+                             "BEGIN:VTODO\r\nDUE:20000102T100000\r\nEND:VTODO\r\nEND:VCALENDAR\r\n"));
+    QVERIFY(WriteFixtureFile(dir.path() + u"/b.vcf"_s, "BEGIN:VCARD\r\nFN:B\r\nEND:VCARD\r\n"));
+    QVERIFY(WriteFixtureFile(dir.path() + u"/new.txt"_s, "note\r\n"));
+    QVERIFY(WriteFixtureFile(dir.path() + u"/t.ics"_s,
+                             "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nDUE:20300102T100000\r\nEND:VTODO\r\n"
+                             "END:VCALENDAR\r\n"));
+    TFakeDriveTable drives;
+    drives.Add(e, true);
+    TScriptedDialogs dialogs;
+    dialogs.FAnswers = {TDialogAnswer::Yes};
+    TPlayerSession session(drives, dialogs, nullptr, ModelFile());
+    QVERIFY(session.Recognize());
+    session.LoadNotes();
+    session.LoadContacts();
+    session.LoadCalendar();
+    QSignalSpy notes(&session, &TPlayerSession::notesChanged);
+    QSignalSpy contacts(&session, &TPlayerSession::contactsChanged);
+    QSignalSpy calendar(&session, &TPlayerSession::calendarChanged);
+    TKiruIPodINI settings(dir.path() + u"/Velmor.INI"_s);
+    TTextImporter importer(settings, dialogs, nullptr);
+    TIpodVCF card;
+    card.FullName = u"新"_s;
+    TIpodVCal event;
+    event.DtStart = u"20300101T100000"_s;
+    TVTodoObj task;
+    task.Due = u"20300101T100000"_s;
+    try {
+        switch (command) {
+        case 0: session.SaveContact(QString(), card); break;
+        case 1: card.FullName = u".."_s; session.SaveContact(QString(), card); break;
+        case 2: QVERIFY(session.DeleteContacts({u"b.vcf"_s})); break;
+        case 3: session.SaveEvent(QString(), event); break;
+        case 4: session.SaveTask(QString(), task); break;
+        case 5:
+            dialogs.FAnswers = {TDialogAnswer::Ok};
+            QCOMPARE(session.DeleteExpired(TCalendarList::Events, {u"both.ics"_s}, 0), 0); // the task is old too
+            QCOMPARE(session.DeleteExpired(TCalendarList::Events, {u"both.ics"_s}, 1e6), 1);
+            break;
+        case 6: QVERIFY(session.DeleteEvents({u"both.ics"_s})); break;
+        case 7: QVERIFY(session.DeleteNotes(session.Notes())); break;
+        case 8: QCOMPARE(session.Import(importer, {dir.path() + u"/new.txt"_s}, ikNote), 1); break;
+        case 9: QCOMPARE(session.Import(importer, {dir.path() + u"/t.ics"_s}, ikCalendar), 1); break;
+        case 10: QCOMPARE(session.Import(importer, {dir.path() + u"/b.vcf"_s}, ikContact), 0); break;
+        }
+    } catch (const ESorvoError &) {
+        QCOMPARE(command, 1);
+    }
+    const QMap<QString, qsizetype> counts{{u"notes"_s, session.Notes().size()},
+                                          {u"contacts"_s, session.Contacts().size()},
+                                          {u"events"_s, session.Events().size()},
+                                          {u"tasks"_s, session.Tasks().size()}};
+    QCOMPARE(counts.value(list), qsizetype(rows));
+    QCOMPARE(notes.size(), list == u"notes"_s ? 1 : 0);
+    QCOMPARE(contacts.size(), list == u"contacts"_s ? 1 : 0);
+    QVERIFY(list == u"events"_s || list == u"tasks"_s ? calendar.size() >= 1 : calendar.isEmpty());
 }
 
 void TstPlayerSession::resetForgetsEverything()

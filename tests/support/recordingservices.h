@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mainservices.h"
+#include "app/statusline.h"
 #include "music/copyreport.h"
 #include "music/songcopy.h"
 #include "music/videocopy.h"
@@ -10,13 +10,12 @@
 #include <QList>
 #include <QStringList>
 
-/// Test double for the main window's services: records what was asked of it.
-class TRecordingServices : public IMainServices, public ITransferLogView
+/// Test double for the status line and the transfer log: records what was asked of them.
+class TRecordingServices : public IStatusLine, public ITransferLogView
 {
 public:
     QStringList FStatusTexts;
     QStringList FProgressTexts; // "position/total message"
-    QList<int> FLoadedTabs;
     int FTransferLogs = 0;
     /// The report the transfer log was last asked for with.
     TCopyReport FLogReport;
@@ -26,7 +25,6 @@ public:
     {
         FProgressTexts << QString::number(position) + u'/' + QString::number(total) + u' ' + message;
     }
-    void LoadTabData(TTabCode tabCode) override { FLoadedTabs << int(tabCode); }
     void ShowTransferLog(const TCopyReport &report) override
     {
         ++FTransferLogs;

@@ -1,6 +1,5 @@
 #include "news/newsdownloader.h"
 
-#include "app/mainservices.h"
 #include "app/progress.h"
 #include "app/userdialogs.h"
 #include "common/datetime.h"
@@ -86,36 +85,28 @@ QString TNewsDownloader::DestinationFolder(const QString &notesFolder) const
     return notes + save + u'/';
 }
 
-void TNewsDownloader::Download(QList<TSiteRow> &rows, const QString &notesFolder, IProgressRunner &progress,
-                               IMainServices *services)
+void TNewsDownloader::Download(QList<TSiteRow> &rows, const QString &notesFolder, IProgressRunner &progress)
 {
     if (FIsOnline && !FIsOnline())
         FDialogs.Warning(tr("このコンピュータはオンラインではありません!"));
     DestinationFolder(notesFolder); // refuses a bad save folder before anything is fetched
-    try {
-        progress.RunWithProgress(tr("ダウンロード状況"), 0, int(rows.size()), [&](TProgressContext &context) {
-            DownloadStep(rows, notesFolder, context);
-        });
-    } catch (...) {
-        // Notes written before the failure are on the player: show them all the same.
-        if (services)
-            services->LoadTabData(TTabCode::Notes);
-        throw;
-    }
-    if (services) {
-        services->LoadTabData(TTabCode::Notes);
-        // The outcome is the last word on the status line, after the notes list's own message.
-        QString outcome =
-            FStopped ? tr("ニュースのダウンロードを中止しました (メモ %n 件を書き込み済み)", nullptr,
-                          int(FWrittenNotes.size()))
-                     : tr("ニュースをダウンロードしました (メモ %n 件)", nullptr, int(FWrittenNotes.size()));
-        for (const QString &lost : std::as_const(FLostCharacters))
-            outcome += u"  "_s + lost;
-        if (!FFailures.isEmpty())
-            //: Follows the message above on the status line; %s lists the failed sites
-            outcome += Format(tr("  ダウンロードできなかったサイト: %s"), {FFailures.join(u" / "_s)});
-        services->SetStatusText(outcome);
-    }
+    progress.RunWithProgress(tr("ダウンロード状況"), 0, int(rows.size()), [&](TProgressContext &context) {
+        DownloadStep(rows, notesFolder, context);
+    });
+}
+
+QString TNewsDownloader::Outcome() const
+{
+    QString outcome =
+        FStopped ? tr("ニュースのダウンロードを中止しました (メモ %n 件を書き込み済み)", nullptr,
+                      int(FWrittenNotes.size()))
+                 : tr("ニュースをダウンロードしました (メモ %n 件)", nullptr, int(FWrittenNotes.size()));
+    for (const QString &lost : std::as_const(FLostCharacters))
+        outcome += u"  "_s + lost;
+    if (!FFailures.isEmpty())
+        //: Follows the message above on the status line; %s lists the failed sites
+        outcome += Format(tr("  ダウンロードできなかったサイト: %s"), {FFailures.join(u" / "_s)});
+    return outcome;
 }
 
 void TNewsDownloader::DownloadStep(QList<TSiteRow> &rows, const QString &notesFolder,

@@ -9,7 +9,6 @@
 
 #include <functional>
 
-class IMainServices;
 class IProgressRunner;
 class IUserDialogs;
 class TKiruStringList;
@@ -23,9 +22,11 @@ class TNewsDownloader
 public:
     TNewsDownloader(const TKiruIPodINI &settings, IUserDialogs &dialogs);
 
-    /// The download command: offline warning, the progress run over every row, the notes reload.
-    void Download(QList<TSiteRow> &rows, const QString &notesFolder, IProgressRunner &progress,
-                  IMainServices *services);
+    /// The download command: offline warning, then the progress run over every row. The notes it wrote
+    /// are on the player even when it raises.
+    void Download(QList<TSiteRow> &rows, const QString &notesFolder, IProgressRunner &progress);
+    /// What the last run did, for the status line: notes written, stopped, characters lost, sites failed.
+    QString Outcome() const;
     /// One pass over the rows inside a progress display; stamps the rows that were fetched.
     void DownloadStep(QList<TSiteRow> &rows, const QString &notesFolder, TProgressContext &context);
 

@@ -1,6 +1,6 @@
 #include "notes/notelist.h"
 
-#include "app/mainservices.h"
+#include "app/statusline.h"
 #include "app/messages.h"
 #include "app/settings.h"
 #include "app/userdialogs.h"
@@ -130,9 +130,9 @@ TNoteSummary SummariseNote(const QString &path)
     return summary;
 }
 
-TNoteCommands::TNoteCommands(const QString &notesDir, IUserDialogs &dialogs, IMainServices *services,
+TNoteCommands::TNoteCommands(const QString &notesDir, IUserDialogs &dialogs, IStatusLine *status,
                              const TLagugae *messages)
-    : FNotesDir(AddPathDelim(notesDir)), FDialogs(dialogs), FServices(services), FMessages(messages)
+    : FNotesDir(AddPathDelim(notesDir)), FDialogs(dialogs), FStatus(status), FMessages(messages)
 {}
 
 QString TNoteCommands::FullPath(const TNoteRow &row) const
@@ -153,8 +153,8 @@ QList<TNoteRow> TNoteCommands::LoadNoteList()
         row.FHeadline = summary.FHeadline;
         rows.append(row);
     }
-    if (FServices)
-        FServices->SetStatusText(FMessages ? FMessages->GetText("MSG_LOAD_NOTE")
+    if (FStatus)
+        FStatus->SetStatusText(FMessages ? FMessages->GetText("MSG_LOAD_NOTE")
                                            : tr("メモを読み込みました"));
     return rows;
 }
@@ -175,8 +175,6 @@ bool TNoteCommands::DeleteSelectedNotes(const QList<TNoteRow> &selected)
         if (!DeleteFileForced(FullPath(row)))
             FDialogs.Warning(tr("ファイルの削除に失敗しました"));
     RemoveEmptySubFolders(FNotesDir, FDialogs);
-    if (FServices)
-        FServices->LoadTabData(TTabCode::Notes);
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-class IMainServices;
+class IStatusLine;
 class IUserDialogs;
 class TKiruIPodINI;
 class TLagugae;
@@ -41,17 +41,18 @@ struct TNoteSummary
 /// The size and headline of a note; a note in Unicode is decoded first.
 TNoteSummary SummariseNote(const QString &path);
 
-/// The notes tab without its widgets: list rows and deletion.
+/// The notes list without its widgets: rows and deletion. The commands change files only; whoever
+/// runs them (the player session) reads the list again.
 class TNoteCommands
 {
     Q_DECLARE_TR_FUNCTIONS(TNoteCommands)
 
 public:
-    TNoteCommands(const QString &notesDir, IUserDialogs &dialogs, IMainServices *services,
+    TNoteCommands(const QString &notesDir, IUserDialogs &dialogs, IStatusLine *status,
                   const TLagugae *messages);
     /// Rows in listing order; shows the loaded message.
     QList<TNoteRow> LoadNoteList();
-    /// Deletes the selected rows after asking, cleans empty sub-folders and reloads. False when
+    /// Deletes the selected rows after asking, cleans empty sub-folders. False when
     /// nothing was selected or the user said No.
     bool DeleteSelectedNotes(const QList<TNoteRow> &selected);
     /// Notes folder + folder column + file name column.
@@ -60,7 +61,7 @@ public:
 private:
     QString FNotesDir;
     IUserDialogs &FDialogs;
-    IMainServices *FServices;
+    IStatusLine *FStatus;
     const TLagugae *FMessages;
 };
 

@@ -1,7 +1,7 @@
 #include "notes/textimport.h"
 
-#include "app/mainservices.h"
 #include "app/settings.h"
+#include "app/statusline.h"
 #include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/kirustringlist.h"
@@ -28,8 +28,8 @@ constexpr qint64 kAlwaysDivide = 4096;
 constexpr qint64 kDivideWithDeclaration = 4000; // the declaration line must still fit
 } // namespace
 
-TTextImporter::TTextImporter(TKiruIPodINI &settings, IUserDialogs &dialogs, IMainServices *services)
-    : FSettings(settings), FDialogs(dialogs), FServices(services)
+TTextImporter::TTextImporter(TKiruIPodINI &settings, IUserDialogs &dialogs, IStatusLine *status)
+    : FSettings(settings), FDialogs(dialogs), FStatus(status)
 {}
 
 QString TTextImporter::OpenDialogFilter(TImportKind kind)
@@ -68,13 +68,10 @@ void TTextImporter::SetDevice(const TPlayerInfo &device)
     FCalendarsDir = device.FCalendarsDir;
 }
 
-int TTextImporter::ImportFromDialog(TImportKind kind)
+int TTextImporter::ImportFiles(const QStringList &paths, TImportKind kind)
 {
-    const QString filter = OpenDialogFilter(kind);
-    if (filter.isEmpty())
-        return 0;
     int imported = 0;
-    for (const QString &path : FDialogs.OpenFileNames(QString(), filter, QString(), true)) {
+    for (const QString &path : paths) {
         if (path.isEmpty())
             continue;
         try {
@@ -115,10 +112,10 @@ bool TTextImporter::ImportTextNote(const QString &path)
     bool result;
     if (length >= kAlwaysDivide || (length >= kDivideWithDeclaration && FSettings.FAddEncoded)) {
         TProgressEvent progress = FOnProgress;
-        if (!progress && FServices && !FProgressRunner) {
-            IMainServices *services = FServices;
-            progress = [services](qint64 pos, qint64 total, const QString &msg) {
-                services->ShowProgressText(int(pos), int(total), msg);
+        if (!progress && FStatus && !FProgressRunner) {
+            IStatusLine *status = FStatus;
+            progress = [status](qint64 pos, qint64 total, const QString &msg) {
+                status->ShowProgressText(int(pos), int(total), msg);
             };
         }
         TDivideReplacing replacing;
@@ -155,12 +152,10 @@ bool TTextImporter::ImportTextNote(const QString &path)
         FDialogs.Warning(
             tr("[ %1 ] の %n 文字はShift-JISにない文字のため「?」に置き換えました", nullptr, lacking)
                 .arg(QFileInfo(path).fileName()));
-    if (result && FServices)
-        FServices->LoadTabData(TTabCode::Notes);
     return result;
 }
 
-bool TTextImporter::CopyInto(const QString &path, const QString &folder, TTabCode tabCode)
+bool TTextImporter::CopyInto(const QString &path, const QString &folder)
 {
     const QString name = QFileInfo(path).fileName();
     // Never replaces an existing file, never half-writes one, and opens only a regular file.
@@ -172,17 +167,15 @@ bool TTextImporter::CopyInto(const QString &path, const QString &folder, TTabCod
         FDialogs.Warning(
             Format(tr("[ %s ]のコピーに失敗しました (%s)"),
                    {name, QString(SystemErrorText(error) + u": "_s + QDir::toNativeSeparators(folder))}));
-    if (FServices)
-        FServices->LoadTabData(tabCode);
     return ok;
 }
 
 bool TTextImporter::ImportContactFile(const QString &path)
 {
-    return CopyInto(path, FContactsDir, TTabCode::Contacts);
+    return CopyInto(path, FContactsDir);
 }
 
 bool TTextImporter::ImportCalendarFile(const QString &path)
 {
-    return CopyInto(path, FCalendarsDir, TTabCode::Events);
+    return CopyInto(path, FCalendarsDir);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/progress.h"
-#include "app/tabcode.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-class IMainServices;
+class IStatusLine;
 class IMemoDivideDialog;
 class IProgressRunner;
 struct TPlayerInfo;
@@ -24,19 +23,19 @@ enum TImportKind : int
 };
 
 /// Brings files from the PC onto the player: text files as notes, vCards and vCalendar files as copies.
+/// It writes files only; whoever runs it (the player session) reads the changed list again.
 class TTextImporter
 {
     Q_DECLARE_TR_FUNCTIONS(TTextImporter)
 
 public:
-    TTextImporter(TKiruIPodINI &settings, IUserDialogs &dialogs, IMainServices *services);
+    TTextImporter(TKiruIPodINI &settings, IUserDialogs &dialogs, IStatusLine *status);
 
     /// Takes the player's root and its notes, contacts and calendars folders.
     void SetDevice(const TPlayerInfo &device);
-    /// The import command: the open dialog with the kind's filters (several files may be chosen), then each
-    /// file in turn; an error with one file is shown and the next is still imported. Returns the number
-    /// of files imported.
-    int ImportFromDialog(TImportKind kind);
+    /// Each file in turn; an error with one file is shown and the next is still imported. Returns the
+    /// number of files imported.
+    int ImportFiles(const QStringList &paths, TImportKind kind);
     /// Dispatches by kind; true when something was written.
     bool ImportFile(const QString &path, TImportKind kind);
     /// True when the note was written or the division confirmed; file errors raise ESorvoError.
@@ -71,9 +70,9 @@ public:
     int FBrokenSequences = 0;
 
 private:
-    bool CopyInto(const QString &path, const QString &folder, TTabCode tabCode);
+    bool CopyInto(const QString &path, const QString &folder);
 
     TKiruIPodINI &FSettings;
     IUserDialogs &FDialogs;
-    IMainServices *FServices;
+    IStatusLine *FStatus;
 };

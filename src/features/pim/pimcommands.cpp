@@ -1,7 +1,7 @@
 #include "pim/pimcommands.h"
 
-#include "app/mainservices.h"
 #include "app/messages.h"
+#include "app/statusline.h"
 #include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/japanese.h"
@@ -44,23 +44,17 @@ QString WriteRecordFile(const QString &target, const TRecord &record)
 } // namespace
 
 TPimCommands::TPimCommands(const QString &contactsDir, const QString &calendarsDir, IUserDialogs &dialogs,
-                           IMainServices *services, const TLagugae *messages)
+                           IStatusLine *status, const TLagugae *messages)
     : FContactsDir(AddPathDelim(contactsDir)), FCalendarsDir(AddPathDelim(calendarsDir)), FDialogs(dialogs),
-      FServices(services), FMessages(messages)
+      FStatus(status), FMessages(messages)
 {}
 
 void TPimCommands::Status(const QByteArray &key, const QString &fallback)
 {
-    if (!FServices)
+    if (!FStatus)
         return;
     const QString text = FMessages ? FMessages->GetText(key) : QString();
-    FServices->SetStatusText(text.isEmpty() ? fallback : text);
-}
-
-void TPimCommands::Reload(TTabCode tabCode)
-{
-    if (FServices)
-        FServices->LoadTabData(tabCode);
+    FStatus->SetStatusText(text.isEmpty() ? fallback : text);
 }
 
 QList<TContactRow> TPimCommands::LoadContactList()
@@ -110,17 +104,17 @@ QList<TCalendarRow> TPimCommands::LoadCalendarRows(bool tasks)
     return rows;
 }
 
-QString TPimCommands::FolderOf(TTabCode tabCode) const
+QString TPimCommands::FolderOf(TPimList list) const
 {
-    return tabCode == TTabCode::Contacts ? FContactsDir : FCalendarsDir;
+    return list == TPimList::Contacts ? FContactsDir : FCalendarsDir;
 }
 
-int TPimCommands::EntriesInFile(TTabCode tabCode, const QString &fileName) const
+int TPimCommands::EntriesInFile(TPimList list, const QString &fileName) const
 {
     try {
-        if (tabCode == TTabCode::Contacts)
-            return qMax(1, int(TKiruVCF(FolderOf(tabCode) + fileName).Blocks("vcard").size()));
-        const TKiruVCal file(FolderOf(tabCode) + fileName);
+        if (list == TPimList::Contacts)
+            return qMax(1, int(TKiruVCF(FolderOf(list) + fileName).Blocks("vcard").size()));
+        const TKiruVCal file(FolderOf(list) + fileName);
         int entries = 0;
         for (const char *kind : {"vevent", "vtodo"})
             for (const auto &block : file.Blocks(kind))
@@ -131,11 +125,11 @@ int TPimCommands::EntriesInFile(TTabCode tabCode, const QString &fileName) const
     }
 }
 
-bool TPimCommands::ConfirmEditOfFile(TTabCode tabCode, const QString &fileName)
+bool TPimCommands::ConfirmEditOfFile(TPimList list, const QString &fileName)
 {
     if (fileName.isEmpty())
         return true;
-    const int entries = EntriesInFile(tabCode, fileName);
+    const int entries = EntriesInFile(list, fileName);
     if (entries <= 1)
         return true;
     //: %1 is the file, %n the number of cards, events or to-dos in it
@@ -157,8 +151,8 @@ QList<TTaskRow> TPimCommands::LoadTaskList()
     QList<TTaskRow> rows;
     for (const TCalendarRow &row : LoadCalendarRows(true))
         rows.append(TTaskRow{row.FTitle, row.FStart, row.FShownStart, row.FComment, row.FFile});
-    if (FServices)
-        FServices->SetStatusText(tr("Todoファイルを読み込みました"));
+    if (FStatus)
+        FStatus->SetStatusText(tr("Todoファイルを読み込みました"));
     return rows;
 }
 
@@ -194,9 +188,7 @@ QString TPimCommands::SaveContact(const QString &path, const TIpodVCF &record)
             throw ESorvoError(Format(tr("ファイル名[ %s ]は使えません"), {name}));
         target = FContactsDir + name;
     }
-    WriteRecordFile<TKiruVCF>(target, record);
-    Reload(TTabCode::Contacts);
-    return target;
+    return WriteRecordFile<TKiruVCF>(target, record);
 }
 
 QStringList TPimCommands::ContactLostCharacters(const QString &path, const TIpodVCF &record)
@@ -220,21 +212,15 @@ QStringList TPimCommands::ContactLostCharacters(const QString &path, const TIpod
 
 QString TPimCommands::SaveEvent(const QString &path, const TIpodVCal &record)
 {
-    const QString target =
-        WriteRecordFile<TKiruVCal>(path.isEmpty() ? FirstFreeEventFile(record.DtStart) : path, record);
-    Reload(TTabCode::Events);
-    return target;
+    return WriteRecordFile<TKiruVCal>(path.isEmpty() ? FirstFreeEventFile(record.DtStart) : path, record);
 }
 
 QString TPimCommands::SaveTask(const QString &path, const TVTodoObj &record)
 {
-    const QString target =
-        WriteRecordFile<TKiruVTodo>(path.isEmpty() ? FirstFreeTaskFile(record.Due) : path, record);
-    Reload(TTabCode::ToDo);
-    return target;
+    return WriteRecordFile<TKiruVTodo>(path.isEmpty() ? FirstFreeTaskFile(record.Due) : path, record);
 }
 
-bool TPimCommands::DeleteSelected(const QString &folder, const QStringList &fileNames, TTabCode tabCode)
+bool TPimCommands::DeleteSelected(const QString &folder, const QStringList &fileNames, TPimList list)
 {
     if (fileNames.isEmpty()) {
         FDialogs.Warning(tr("ファイルが選択されていませんので削除できません"));
@@ -247,7 +233,7 @@ bool TPimCommands::DeleteSelected(const QString &folder, const QStringList &file
         if (counted.contains(name))
             continue;
         counted.insert(name);
-        if (const int entries = EntriesInFile(tabCode, name); entries > 1)
+        if (const int entries = EntriesInFile(list, name); entries > 1)
             //: %1 is a file, %n the number of cards, events or to-dos in it
             several.append(tr("[ %1 ] (%n 件)", nullptr, entries).arg(name));
     }
@@ -268,23 +254,22 @@ bool TPimCommands::DeleteSelected(const QString &folder, const QStringList &file
         if (!DeleteFileForced(folder + name, &why))
             FDialogs.Warning(DeleteFailedText(folder + name, why));
     }
-    Reload(tabCode);
     return true;
 }
 
 bool TPimCommands::DeleteSelectedContacts(const QStringList &fileNames)
 {
-    return DeleteSelected(FContactsDir, fileNames, TTabCode::Contacts);
+    return DeleteSelected(FContactsDir, fileNames, TPimList::Contacts);
 }
 
 bool TPimCommands::DeleteSelectedEvents(const QStringList &fileNames)
 {
-    return DeleteSelected(FCalendarsDir, fileNames, TTabCode::Events);
+    return DeleteSelected(FCalendarsDir, fileNames, TPimList::Events);
 }
 
 bool TPimCommands::DeleteSelectedTasks(const QStringList &fileNames)
 {
-    return DeleteSelected(FCalendarsDir, fileNames, TTabCode::ToDo);
+    return DeleteSelected(FCalendarsDir, fileNames, TPimList::Tasks);
 }
 
 TPimCommands::TExpiredScan TPimCommands::ScanExpired(const QStringList &files, TDateTime threshold) const
@@ -345,6 +330,5 @@ int TPimCommands::DeleteExpired(TCalendarList list, const QStringList &files, TD
         else
             FDialogs.Warning(DeleteFailedText(FCalendarsDir + name, why));
     }
-    Reload(list == TCalendarList::Events ? TTabCode::Events : TTabCode::ToDo);
     return deleted;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/tabcode.h"
 #include "common/datetime.h"
 #include "pim/calendardates.h"
 #include "pim/kiruvcal.h"
@@ -12,9 +11,17 @@
 #include <QList>
 #include <QStringList>
 
-class IMainServices;
+class IStatusLine;
 class IUserDialogs;
 class TLagugae;
+
+/// The three lists of these commands.
+enum class TPimList
+{
+    Contacts,
+    Events,
+    Tasks,
+};
 
 /// The two calendar lists; the expired-entry dialog's tag is 0 for events and 1 for tasks.
 enum class TCalendarList
@@ -23,14 +30,15 @@ enum class TCalendarList
     Tasks,
 };
 
-/// The contacts, events and to-do tabs without their widgets: rows, saving, deletion, expired entries.
+/// The contacts, events and to-do lists without their widgets: rows, saving, deletion, expired entries.
+/// The commands change files only; whoever runs them (the player session) reads the list again.
 class TPimCommands
 {
     Q_DECLARE_TR_FUNCTIONS(TPimCommands)
 
 public:
     TPimCommands(const QString &contactsDir, const QString &calendarsDir, IUserDialogs &dialogs,
-                 IMainServices *services, const TLagugae *messages);
+                 IStatusLine *status, const TLagugae *messages);
 
     /// One row per card: a file holding several cards gives a row for each, all naming that file.
     QList<TContactRow> LoadContactList();
@@ -43,12 +51,12 @@ public:
 
     /// The entries a file of a tab holds: its cards, or its events and to-dos together; 1 for a file
     /// without blocks or one that cannot be read.
-    int EntriesInFile(TTabCode tabCode, const QString &fileName) const;
+    int EntriesInFile(TPimList list, const QString &fileName) const;
     /// Before an editor opens a file holding several entries: says so (the editor shows and saves the
     /// file's first entry) and asks whether to go on. True to go on; no question for a one-entry file.
-    bool ConfirmEditOfFile(TTabCode tabCode, const QString &fileName);
+    bool ConfirmEditOfFile(TPimList list, const QString &fileName);
 
-    /// Writes the record into the file (new: contacts folder + full name + ".vcf") and reloads.
+    /// Writes the record into the file (new: contacts folder + full name + ".vcf") .
     /// Returns the path written; raises ESorvoError "ファイル名[ %s ]は使えません" for an unusable name.
     QString SaveContact(const QString &path, const TIpodVCF &record);
     /// The characters of the record that a save into `path` (empty: a new card) turns into "?": a card
@@ -60,7 +68,8 @@ public:
     QString SaveTask(const QString &path, const TVTodoObj &record);
 
     /// Asks about the first selected name (naming the files that hold several entries, which go whole),
-    /// deletes every one (read-only too) and reloads the tab.
+    /// deletes every one (read-only too). False when nothing was
+    /// selected or the user said No.
     bool DeleteSelectedContacts(const QStringList &fileNames);
     bool DeleteSelectedEvents(const QStringList &fileNames);
     bool DeleteSelectedTasks(const QStringList &fileNames);
@@ -74,7 +83,7 @@ public:
         QStringList FUnreadable; // a date that cannot be read, or a file that cannot: kept
     };
     TExpiredScan ScanExpired(const QStringList &files, TDateTime threshold) const;
-    /// Scans, names the kept files in warnings, asks with the count (OK/Cancel), deletes and reloads.
+    /// Scans, names the kept files in warnings, asks with the count (OK/Cancel) and deletes.
     /// Returns the number deleted; a file that cannot be deleted is named with the system's reason.
     int DeleteExpired(TCalendarList list, const QStringList &files, TDateTime threshold);
 
@@ -88,13 +97,12 @@ public:
 private:
     /// title, stored start, shown start, description, file of each row
     QList<TCalendarRow> LoadCalendarRows(bool tasks);
-    QString FolderOf(TTabCode tabCode) const;
-    bool DeleteSelected(const QString &folder, const QStringList &fileNames, TTabCode tabCode);
+    QString FolderOf(TPimList list) const;
+    bool DeleteSelected(const QString &folder, const QStringList &fileNames, TPimList list);
     QString FirstFree(const QString &prefix, const QString &value) const;
     void Status(const QByteArray &key, const QString &fallback);
-    void Reload(TTabCode tabCode);
 
     IUserDialogs &FDialogs;
-    IMainServices *FServices;
+    IStatusLine *FStatus;
     const TLagugae *FMessages;
 };

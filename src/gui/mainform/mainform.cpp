@@ -289,7 +289,18 @@ void TMainForm::PageChosen(int page)
     FUi->PageControl->setCurrentIndex(page);
     ShowPageStatus(page);
     if (TTabPage *tab = FPages[size_t(page)])
-        RunGuarded(Dialogs(), [tab] { tab->Entering(); });
+        RunGuarded(Dialogs(), [this, tab, page] {
+            tab->Entering();
+            // A tab reads the player only the first time it is shown after a recognition.
+            if (TTabCode code; !tab->Filled() && TabOfPage(page, &code))
+                LoadTabData(code);
+        });
+}
+
+void TMainForm::LoadTabData(TTabCode code)
+{
+    if (TTabPage *tab = FPages[size_t(PageOfTab(code))])
+        tab->Fill();
 }
 
 bool TMainForm::ShowTab(int page)

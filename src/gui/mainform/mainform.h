@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/statusline.h"
+#include "mainform/tabcode.h"
 #include "mainform/tabpage.h"
 
 #include <QMainWindow>
@@ -60,6 +61,8 @@ public:
     /// Shows a page through its tab button, as a click or its function key does; false when the button
     /// is hidden.
     bool ShowTab(int page);
+    /// The tab dispatcher: fills the list of the tab with this code from the player.
+    void LoadTabData(TTabCode code);
     /// Shows a page whatever its button says, as if it had been chosen.
     void ShowPage(int page) { PageChosen(page); }
     int CurrentPage() const;

@@ -47,8 +47,13 @@ class TTabPage : public QWidget
 public:
     explicit TTabPage(TTabContext context, QWidget *parent = nullptr) : QWidget(parent), FContext(context) {}
 
-    /// The page is being shown: focus its list, read it when it has not been read since the recognition.
+    /// The page is being shown: focus its list. The window's tab dispatcher then fills it when it is
+    /// not Filled().
     virtual void Entering() {}
+    /// Whether the page's list has been read since the recognition.
+    virtual bool Filled() const { return true; }
+    /// Reads the page's list from the player: the dispatcher's loader for this page.
+    virtual void Fill() {}
     /// Whether files dropped on the window go to this page.
     virtual bool AcceptsDrops() const { return false; }
     /// A file dropped on the page (one of several, in the order the system lists them).

@@ -143,10 +143,17 @@ void TSongTab::ClearList()
 void TSongTab::Entering()
 {
     FUi->SongListView->setFocus();
-    if (FLoaded) {
+    if (FLoaded)
         UpdateSongSelection();
-        return;
-    }
+}
+
+bool TSongTab::Filled() const
+{
+    return FLoaded;
+}
+
+void TSongTab::Fill()
+{
     LoadSongList();
     UpdateCopyCommands();
     FUi->SongListView->setFocus(); // back from the progress window

@@ -28,6 +28,8 @@ public:
 
     /// Reads the list the first time the page is shown after a recognition, then shows the summary.
     void Entering() override;
+    bool Filled() const override;
+    void Fill() override;
     /// Empties the list and the tree.
     void ClearList();
 

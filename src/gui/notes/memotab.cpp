@@ -49,8 +49,16 @@ QString TMemoTab::NotesDir() const
 void TMemoTab::Entering()
 {
     FUi->MemoListView->setFocus();
-    if (!Session().NotesLoaded())
-        Session().LoadNotes();
+}
+
+bool TMemoTab::Filled() const
+{
+    return Session().NotesLoaded();
+}
+
+void TMemoTab::Fill()
+{
+    Session().LoadNotes();
 }
 
 void TMemoTab::EditNote()
@@ -71,8 +79,7 @@ void TMemoTab::EditItem(int item)
         OpenMemoEditor(QString());
         return;
     }
-    TNoteCommands commands(NotesDir(), Dialogs(), &Session().CommandServices(), &Session().Messages());
-    OpenMemoEditor(commands.FullPath(FModel.NoteRows().at(item)));
+    OpenMemoEditor(Session().NoteCommands().FullPath(FModel.NoteRows().at(item)));
 }
 
 void TMemoTab::OpenMemoEditor(const QString &path)
@@ -87,26 +94,26 @@ void TMemoTab::OpenMemoEditor(const QString &path)
 
 bool TMemoTab::DeleteNotes()
 {
-    TNoteCommands commands(NotesDir(), Dialogs(), &Session().CommandServices(), &Session().Messages());
-    return commands.DeleteSelectedNotes(FModel.RowsOfItems(FUi->MemoListView->SelectedItems()));
+    return Session().DeleteNotes(FModel.RowsOfItems(FUi->MemoListView->SelectedItems()));
 }
 
-void TMemoTab::RunImport(const std::function<void(TTextImporter &)> &command)
+void TMemoTab::RunImport(const QStringList &paths)
 {
+    if (paths.isEmpty())
+        return;
     TMemoDivideForm divideForm(Window());
-    TTextImporter importer(Settings(), Dialogs(), &Session().CommandServices());
-    importer.SetDevice(Session().Player());
+    TTextImporter importer(Settings(), Dialogs(), Session().StatusLine());
     importer.FProgressRunner = &Progress();
     importer.FDivideDialog = &divideForm;
-    command(importer);
+    Session().Import(importer, paths, ikNote);
 }
 
 void TMemoTab::ImportTextFiles()
 {
-    RunImport([](TTextImporter &importer) { importer.ImportFromDialog(ikNote); });
+    RunImport(Dialogs().OpenFileNames(QString(), TTextImporter::OpenDialogFilter(ikNote), QString(), true));
 }
 
 void TMemoTab::DropFile(const QString &path)
 {
-    RunImport([&path](TTextImporter &importer) { importer.ImportFile(path, ikNote); });
+    RunImport({path});
 }

@@ -22,6 +22,8 @@ public:
 
     /// Reads the notes the first time the page is shown after a recognition.
     void Entering() override;
+    bool Filled() const override;
+    void Fill() override;
     bool AcceptsDrops() const override { return true; }
     /// A dropped text file is imported as a note.
     void DropFile(const QString &path) override;
@@ -45,7 +47,7 @@ public:
 
 private:
     /// Runs an import with the division window and the progress window.
-    void RunImport(const std::function<void(TTextImporter &)> &command);
+    void RunImport(const QStringList &paths);
 
     std::unique_ptr<Ui::TMemoTab> FUi;
     TNoteListModel FModel;

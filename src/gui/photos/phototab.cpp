@@ -72,10 +72,17 @@ void TPhotoTab::ClearList()
 void TPhotoTab::Entering()
 {
     FUi->PhotoListBox->setFocus();
-    if (!FLoaded) {
-        LoadPhotoList();
-        FUi->PhotoListBox->setFocus(); // back from the progress window
-    }
+}
+
+bool TPhotoTab::Filled() const
+{
+    return FLoaded;
+}
+
+void TPhotoTab::Fill()
+{
+    LoadPhotoList();
+    FUi->PhotoListBox->setFocus(); // back from the progress window
 }
 
 void TPhotoTab::LoadPhotoList()

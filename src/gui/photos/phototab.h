@@ -23,6 +23,8 @@ public:
 
     /// Reads the photos the first time the page is shown after a recognition.
     void Entering() override;
+    bool Filled() const override;
+    void Fill() override;
     void ClearList();
 
     // Commands; each may raise, the slots that call them show the error.

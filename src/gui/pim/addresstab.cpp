@@ -48,8 +48,16 @@ TAddressTab::~TAddressTab() = default;
 void TAddressTab::Entering()
 {
     FUi->AddressListView->setFocus();
-    if (!Session().ContactsLoaded())
-        Session().LoadContacts();
+}
+
+bool TAddressTab::Filled() const
+{
+    return Session().ContactsLoaded();
+}
+
+void TAddressTab::Fill()
+{
+    Session().LoadContacts();
 }
 
 void TAddressTab::DropFile(const QString &path)
@@ -66,7 +74,7 @@ void TAddressTab::EditSelectedContact()
 {
     const QList<int> selected = FUi->AddressListView->SelectedItems();
     const QString file = selected.isEmpty() ? QString() : FModel.FileOf(selected.first());
-    if (!Session().PimCommands().ConfirmEditOfFile(TTabCode::Contacts, file))
+    if (!Session().PimCommands().ConfirmEditOfFile(TPimList::Contacts, file))
         return;
     EditContact(file.isEmpty() ? QString() : Session().Player().FContactsDir + file);
 }
@@ -85,7 +93,7 @@ void TAddressTab::EditContact(const QString &path)
         editor.SetRecord(TKiruVCF(path).GetRecord());
     if (editor.exec() != QDialog::Accepted)
         return;
-    Session().PimCommands().SaveContact(path, editor.Record());
+    Session().SaveContact(path, editor.Record());
 }
 
 void TAddressTab::DeleteContacts()
@@ -93,5 +101,5 @@ void TAddressTab::DeleteContacts()
     QStringList names;
     for (int item : FUi->AddressListView->SelectedItems())
         names.append(FModel.FileOf(item));
-    Session().PimCommands().DeleteSelectedContacts(names);
+    Session().DeleteContacts(names);
 }

@@ -20,6 +20,8 @@ public:
 
     /// Reads the contacts the first time the page is shown after a recognition.
     void Entering() override;
+    bool Filled() const override;
+    void Fill() override;
     bool AcceptsDrops() const override { return true; }
     /// A dropped vCard file is copied onto the player.
     void DropFile(const QString &path) override;

@@ -105,8 +105,16 @@ void TCalendarTab::Entering()
     FUi->CalendarPages->setCurrentWidget(FUi->CalSheet_List);
     SetCalendarDate(QDate::currentDate());
     FUi->CalendarListView->setFocus();
-    if (!Session().EventsLoaded())
-        Session().LoadEvents();
+}
+
+bool TCalendarTab::Filled() const
+{
+    return Session().EventsLoaded();
+}
+
+void TCalendarTab::Fill()
+{
+    Session().LoadEvents();
 }
 
 void TCalendarTab::DropFile(const QString &path)
@@ -123,7 +131,7 @@ void TCalendarTab::EditSelectedEvent()
 {
     const QList<int> selected = FUi->CalendarListView->SelectedItems();
     const QString file = selected.isEmpty() ? QString() : FModel.FileOf(selected.first());
-    if (!Session().PimCommands().ConfirmEditOfFile(TTabCode::Events, file))
+    if (!Session().PimCommands().ConfirmEditOfFile(TPimList::Events, file))
         return;
     EditEvent(file.isEmpty() ? QString() : Session().Player().FCalendarsDir + file, 0);
 }
@@ -152,7 +160,7 @@ void TCalendarTab::EditEvent(const QString &path, TDateTime preset)
         editor.Preset(preset);
     if (editor.exec() != QDialog::Accepted)
         return;
-    Session().PimCommands().SaveEvent(path, editor.Values().ToRecord());
+    Session().SaveEvent(path, editor.Values().ToRecord());
 }
 
 void TCalendarTab::DeleteEvents()
@@ -160,7 +168,7 @@ void TCalendarTab::DeleteEvents()
     QStringList names;
     for (int item : FUi->CalendarListView->SelectedItems())
         names.append(FModel.FileOf(item));
-    Session().PimCommands().DeleteSelectedEvents(names);
+    Session().DeleteEvents(names);
 }
 
 void TCalendarTab::SetCalendarDate(QDate date)

@@ -23,6 +23,8 @@ public:
     /// Shows the list page, puts the month view on today and reads the events the first time the page
     /// is shown after a recognition.
     void Entering() override;
+    bool Filled() const override;
+    void Fill() override;
     bool AcceptsDrops() const override { return true; }
     /// A dropped vCalendar file is copied onto the player.
     void DropFile(const QString &path) override;

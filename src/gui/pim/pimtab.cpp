@@ -12,13 +12,6 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 
-TPimCommands PimCommands(TPlayerSession &session)
-{
-    const TPlayerInfo &player = session.Player();
-    return TPimCommands(player.FContactsDir, player.FCalendarsDir, session.Dialogs(),
-                        &session.CommandServices(), &session.Messages());
-}
-
 void ImportPimFile(const TTabContext &context, TImportKind kind, const QString &path)
 {
     const QString file = path.isEmpty()
@@ -26,9 +19,8 @@ void ImportPimFile(const TTabContext &context, TImportKind kind, const QString &
                              : path;
     if (file.isEmpty())
         return;
-    TTextImporter importer(context.settings, context.dialogs, &context.session.CommandServices());
-    importer.SetDevice(context.session.Player());
-    importer.ImportFile(file, kind);
+    TTextImporter importer(context.settings, context.dialogs, context.session.StatusLine());
+    context.session.Import(importer, {file}, kind);
 }
 
 void SetupDatePicker(QDateEdit *picker, const QString &format)
@@ -61,5 +53,5 @@ void DeleteExpiredEntries(const TTabContext &context, TCalendarList list, const 
     TDelCalForm dialog(context.window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    context.session.PimCommands().DeleteExpired(list, model.FilesInOrder(), dialog.Threshold());
+    context.session.DeleteExpired(list, model.FilesInOrder(), dialog.Threshold());
 }

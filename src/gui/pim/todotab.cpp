@@ -52,8 +52,16 @@ TToDoTab::~TToDoTab() = default;
 void TToDoTab::Entering()
 {
     FUi->TodoListView->setFocus();
-    if (!Session().TasksLoaded())
-        Session().LoadTasks();
+}
+
+bool TToDoTab::Filled() const
+{
+    return Session().TasksLoaded();
+}
+
+void TToDoTab::Fill()
+{
+    Session().LoadTasks();
 }
 
 void TToDoTab::NewTask()
@@ -74,7 +82,7 @@ void TToDoTab::EditSelectedTask()
         return;
     }
     const QString file = FModel.FileOf(selected.first());
-    if (Session().PimCommands().ConfirmEditOfFile(TTabCode::ToDo, file))
+    if (Session().PimCommands().ConfirmEditOfFile(TPimList::Tasks, file))
         EditTask(Session().Player().FCalendarsDir + file, 0);
 }
 
@@ -92,7 +100,7 @@ void TToDoTab::EditTask(const QString &path, TDateTime preset)
         editor.Preset(preset);
     if (editor.exec() != QDialog::Accepted)
         return;
-    Session().PimCommands().SaveTask(path, editor.Values().ToRecord());
+    Session().SaveTask(path, editor.Values().ToRecord());
 }
 
 void TToDoTab::DeleteTasks()
@@ -100,5 +108,5 @@ void TToDoTab::DeleteTasks()
     QStringList names;
     for (int item : FUi->TodoListView->SelectedItems())
         names.append(FModel.FileOf(item));
-    Session().PimCommands().DeleteSelectedTasks(names);
+    Session().DeleteTasks(names);
 }

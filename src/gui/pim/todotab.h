@@ -21,6 +21,8 @@ public:
 
     /// Reads the tasks the first time the page is shown after a recognition.
     void Entering() override;
+    bool Filled() const override;
+    void Fill() override;
 
     /// The menu's "新規作成": a new task (the editor starts on now).
     void NewTask();

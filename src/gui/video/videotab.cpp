@@ -74,8 +74,15 @@ void TVideoTab::ClearList()
 void TVideoTab::Entering()
 {
     FUi->VideoListBox->setFocus();
-    if (FLoaded)
-        return;
+}
+
+bool TVideoTab::Filled() const
+{
+    return FLoaded;
+}
+
+void TVideoTab::Fill()
+{
     LoadVideoList();
     UpdateVideoSelection();
     FUi->VideoListBox->setFocus(); // back from the progress window

@@ -25,6 +25,8 @@ public:
 
     /// Reads the list the first time the page is shown after a recognition.
     void Entering() override;
+    bool Filled() const override;
+    void Fill() override;
     void ClearList();
 
     // Commands; each may raise, the slots that call them show the error.

@@ -1,6 +1,6 @@
 #include "session/newsservice.h"
 
-#include "app/mainservices.h"
+#include "app/statusline.h"
 #include "news/newsdownloader.h"
 #include "session/playersession.h"
 
@@ -26,11 +26,17 @@ bool TNewsService::Download(IProgressRunner &progress)
         FSession.NewsSitesEdited();
     };
     try {
-        downloader.Download(rows, notes, progress, &FSession.CommandServices());
+        downloader.Download(rows, notes, progress);
     } catch (...) {
+        // Notes written before the failure are on the player: shown all the same.
         takeRows();
+        FSession.LoadNotes();
         throw;
     }
     takeRows();
+    FSession.LoadNotes();
+    // The outcome is the last word on the status line, after the notes list's own message.
+    if (IStatusLine *status = FSession.StatusLine())
+        status->SetStatusText(downloader.Outcome());
     return true;
 }

@@ -1,14 +1,16 @@
 #include "session/playersession.h"
 
-#include "app/mainservices.h"
 #include "app/messages.h"
 #include "app/settings.h"
 #include "app/userdialogs.h"
 #include "music/musicfolderscan.h"
+#include "notes/textimport.h"
 #include "pim/pimcommands.h"
 #include "platform/playerpaths.h"
 
 #include <QFileInfo>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,57 +53,26 @@ std::shared_ptr<TArtworkDBLoader> ReadPhotoDatabase(const TPlayerInfo &player, I
 }
 
 namespace {
-/// What the list commands ask of their caller, answered by the session: a changed list is read again.
-class TSessionServices : public IMainServices
+/// Runs a command that changes files of a list and reads the list again afterwards, also when the
+/// command failed half way: what it wrote before the failure is on the player.
+template <typename TCommand>
+auto ThenReload(TCommand command, const std::function<void()> &reload)
 {
-public:
-    explicit TSessionServices(TPlayerSession &session) : FSession(session) {}
-    void SetStatusText(const QString &text) override
-    {
-        if (FSession.StatusLine())
-            FSession.StatusLine()->SetStatusText(text);
+    try {
+        auto result = command();
+        reload();
+        return result;
+    } catch (...) {
+        reload();
+        throw;
     }
-    void ShowProgressText(int position, int total, const QString &message) override
-    {
-        if (FSession.StatusLine())
-            FSession.StatusLine()->ShowProgressText(position, total, message);
-    }
-    void LoadTabData(TTabCode tabCode) override
-    {
-        switch (tabCode) {
-        case TTabCode::Notes:
-            FSession.LoadNotes();
-            break;
-        case TTabCode::Contacts:
-            FSession.LoadContacts();
-            break;
-        case TTabCode::Events:
-            FSession.LoadEvents();
-            break;
-        case TTabCode::ToDo:
-            FSession.LoadTasks();
-            break;
-        case TTabCode::Photos:
-            FSession.LoadPhotos();
-            break;
-        case TTabCode::NewsSites:
-            FSession.NewsSitesEdited();
-            break;
-        case TTabCode::Songs:
-        case TTabCode::Videos:
-            break;
-        }
-    }
-
-private:
-    TPlayerSession &FSession;
-};
+}
 } // namespace
 
 TPlayerSession::TPlayerSession(IDriveTable &drives, IUserDialogs &dialogs, TKiruIPodINI *settings,
                                const QString &modelFile, QObject *parent)
     : QObject(parent), FDrives(drives), FDialogs(dialogs), FSettings(settings),
-      FMessages(std::make_unique<TLagugae>()), FServices(std::make_unique<TSessionServices>(*this)),
+      FMessages(std::make_unique<TLagugae>()),
       FLocator(drives, &dialogs, modelFile), FSongs(std::make_shared<TITunesDBLoader>()),
       FArtwork(std::make_shared<TArtworkDBLoader>(&dialogs)),
       FPhotos(std::make_shared<TArtworkDBLoader>(&dialogs)), FNewsSites(new TNewsSiteModel(this))
@@ -184,16 +155,19 @@ void TPlayerSession::SetPhotos(std::shared_ptr<TArtworkDBLoader> photos)
 
 void TPlayerSession::LoadNotes()
 {
-    TNoteCommands commands(FPlayer.FNotesDir, FDialogs, FServices.get(), FMessages.get());
-    FNotes = commands.LoadNoteList();
+    FNotes = NoteCommands().LoadNoteList();
     FNotesLoaded = true;
     emit notesChanged();
 }
 
+TNoteCommands TPlayerSession::NoteCommands()
+{
+    return TNoteCommands(FPlayer.FNotesDir, FDialogs, FStatus, FMessages.get());
+}
+
 TPimCommands TPlayerSession::PimCommands()
 {
-    return TPimCommands(FPlayer.FContactsDir, FPlayer.FCalendarsDir, FDialogs, FServices.get(),
-                        FMessages.get());
+    return TPimCommands(FPlayer.FContactsDir, FPlayer.FCalendarsDir, FDialogs, FStatus, FMessages.get());
 }
 
 void TPlayerSession::LoadContacts()
@@ -215,6 +189,64 @@ void TPlayerSession::LoadTasks()
     FTasks = PimCommands().LoadTaskList();
     FTasksLoaded = true;
     emit calendarChanged();
+}
+
+void TPlayerSession::LoadCalendar()
+{
+    LoadEvents();
+    LoadTasks();
+}
+
+bool TPlayerSession::DeleteNotes(const QList<TNoteRow> &rows)
+{
+    return ThenReload([&] { return NoteCommands().DeleteSelectedNotes(rows); }, [this] { LoadNotes(); });
+}
+
+QString TPlayerSession::SaveContact(const QString &path, const TIpodVCF &record)
+{
+    return ThenReload([&] { return PimCommands().SaveContact(path, record); }, [this] { LoadContacts(); });
+}
+
+QString TPlayerSession::SaveEvent(const QString &path, const TIpodVCal &record)
+{
+    return ThenReload([&] { return PimCommands().SaveEvent(path, record); }, [this] { LoadEvents(); });
+}
+
+QString TPlayerSession::SaveTask(const QString &path, const TVTodoObj &record)
+{
+    return ThenReload([&] { return PimCommands().SaveTask(path, record); }, [this] { LoadTasks(); });
+}
+
+bool TPlayerSession::DeleteContacts(const QStringList &files)
+{
+    return ThenReload([&] { return PimCommands().DeleteSelectedContacts(files); },
+                      [this] { LoadContacts(); });
+}
+
+bool TPlayerSession::DeleteEvents(const QStringList &files)
+{
+    // A file holding events and to-dos goes whole: both lists are read again.
+    return ThenReload([&] { return PimCommands().DeleteSelectedEvents(files); }, [this] { LoadCalendar(); });
+}
+
+bool TPlayerSession::DeleteTasks(const QStringList &files)
+{
+    return ThenReload([&] { return PimCommands().DeleteSelectedTasks(files); }, [this] { LoadCalendar(); });
+}
+
+int TPlayerSession::DeleteExpired(TCalendarList list, const QStringList &files, TDateTime threshold)
+{
+    return ThenReload([&] { return PimCommands().DeleteExpired(list, files, threshold); },
+                      [this] { LoadCalendar(); });
+}
+
+int TPlayerSession::Import(TTextImporter &importer, const QStringList &paths, TImportKind kind)
+{
+    importer.SetDevice(FPlayer);
+    const std::function<void()> reload = kind == ikContact    ? std::function<void()>([this] { LoadContacts(); })
+                                         : kind == ikCalendar ? std::function<void()>([this] { LoadCalendar(); })
+                                                              : std::function<void()>([this] { LoadNotes(); });
+    return ThenReload([&] { return importer.ImportFiles(paths, kind); }, reload);
 }
 
 void TPlayerSession::NewsSitesEdited()

@@ -9,6 +9,7 @@
 #include "news/newssitemodel.h"
 #include "notes/notelist.h"
 #include "photos/artworkdbloader.h"
+#include "notes/textimport.h"
 #include "pim/pimcommands.h"
 
 #include <QList>
@@ -18,7 +19,6 @@
 #include <memory>
 
 class IDriveTable;
-class IMainServices;
 class IStatusLine;
 class IUserDialogs;
 class TKiruIPodINI;
@@ -60,8 +60,6 @@ public:
     void SetStatusLine(IStatusLine *status) { FStatus = status; }
     IStatusLine *StatusLine() const { return FStatus; }
     const TLagugae &Messages() const { return *FMessages; }
-    /// What the list commands ask of their caller: the status line, and a changed list read again.
-    IMainServices &CommandServices() { return *FServices; }
 
     // The player
     bool Connected() const { return FPlayer.Recognized(); }
@@ -105,8 +103,31 @@ public:
     bool TasksLoaded() const { return FTasksLoaded; }
     void LoadTasks();
 
-    /// The contacts, events and tasks commands over the player's folders, reporting to the session.
+    /// Events and to-do items together: a calendar file may hold both.
+    void LoadCalendar();
+
+    /// The notes commands over the player's notes folder, with the session's status line.
+    TNoteCommands NoteCommands();
+    /// The contacts, events and tasks commands over the player's folders, with the session's status line.
     TPimCommands PimCommands();
+
+    // Changes to the lists on the player. Each does the file work through the list's commands, then
+    // reads the changed list again and emits its signal, also when the work failed half way.
+    /// Asks, deletes the notes of the rows and cleans empty sub-folders; false when nothing was done.
+    bool DeleteNotes(const QList<TNoteRow> &rows);
+    /// Writes the record (new when `path` is empty); returns the path written.
+    QString SaveContact(const QString &path, const TIpodVCF &record);
+    QString SaveEvent(const QString &path, const TIpodVCal &record);
+    QString SaveTask(const QString &path, const TVTodoObj &record);
+    /// Asks, then deletes the files of the rows (whole, also those holding several entries).
+    bool DeleteContacts(const QStringList &files);
+    bool DeleteEvents(const QStringList &files);
+    bool DeleteTasks(const QStringList &files);
+    /// Deletes the calendar files whose every entry ended before the threshold, after asking.
+    int DeleteExpired(TCalendarList list, const QStringList &files, TDateTime threshold);
+    /// Brings files onto the player as notes, contacts or calendar files (the importer set up by the
+    /// caller with its dialogs); returns the number imported.
+    int Import(TTextImporter &importer, const QStringList &paths, TImportKind kind);
 
     // The news sites
     /// The site list, as the news tab shows it.
@@ -140,7 +161,6 @@ private:
     TKiruIPodINI *FSettings;
     IStatusLine *FStatus = nullptr;
     std::unique_ptr<TLagugae> FMessages;
-    std::unique_ptr<IMainServices> FServices;
     TKiruIPOD FLocator;
 
     TPlayerInfo FPlayer;
