@@ -1,9 +1,7 @@
 #include "photos/artworkdbloader.h"
 
-#include "app/userdialogs.h"
 #include "artworkdbwriter.h"
 #include "fixturefiles.h"
-#include "scripteddialogs.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -279,11 +277,10 @@ void TstArtworkDBLoader::refusedFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    TScriptedDialogs dialogs;
-    TArtworkDBLoader loader(&dialogs);
+    TArtworkDBLoader loader;
     loader.LoadFromStream(Exact(bytes), u"/x"_s);
     QCOMPARE(loader.Count(), 0);
-    QCOMPARE(dialogs.Texts(u"warning"_s), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(loader.FWarning, message);
 }
 
 void TstArtworkDBLoader::wrongTags_data()

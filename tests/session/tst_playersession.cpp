@@ -27,6 +27,8 @@ private slots:
     void recognizeScansMusicFolderWithoutDatabase();
     void findPlayerReadsNoDatabase();
     void recognitionOnAWorkerThread();
+    void stopEndsTheRecognition_data();
+    void stopEndsTheRecognition();
     void listsReadOnceAndSignalled();
     void commandsReadTheirListAgain_data();
     void commandsReadTheirListAgain();
@@ -140,26 +142,79 @@ void TstPlayerSession::findPlayerReadsNoDatabase()
 
 void TstPlayerSession::recognitionOnAWorkerThread()
 {
-    // The window recognises beside its thread and hands the result to the session afterwards.
+    // The window's recognition runs beside its thread; the session takes the result and tells the
+    // warnings only then, from its own thread.
     QTemporaryDir dir;
     const QString e = dir.path() + u"/E"_s;
     QVERIFY(MakeIPod(e, 4));
+    QVERIFY(WriteFixtureFile(e + u"/iPod_Control/iTunes/Play Counts"_s, "damaged"));
     TFakeDriveTable drives;
     drives.Add(e, true);
     TScriptedDialogs dialogs;
     TPlayerSession session(drives, dialogs, nullptr, ModelFile());
-    TRecognition recognition;
-    std::unique_ptr<QThread> worker(
-        QThread::create([&] { recognition = RecognizePlayer(session.Locator(), &dialogs); }));
-    worker->start();
-    QVERIFY(worker->wait(10000));
-    QVERIFY(!session.Connected()); // nothing changed until the session takes the result
-    QVERIFY(recognition.FFound);
+    QSignalSpy progress(&session, &TPlayerSession::recognitionProgress);
+    QSignalSpy ended(&session, &TPlayerSession::recognitionEnded);
     QSignalSpy found(&session, &TPlayerSession::playerFound);
-    session.Adopt(std::move(recognition));
+    QVERIFY(session.StartRecognition());
+    QVERIFY(!session.StartRecognition()); // one at a time
+    QVERIFY(session.Recognizing());
+    QVERIFY(!session.Connected()); // nothing changed until the session takes the result
+    QVERIFY(ended.wait(10000));
+    QVERIFY(!session.Recognizing());
     QCOMPARE(found.size(), 1);
+    QVERIFY(!progress.isEmpty());
+    const auto end = ended.at(0).at(0).value<TRecognitionEnd>();
+    QVERIFY(end.FFound && !end.FStopped && !end.FError);
+    QCOMPARE(end.FSongs, 4);
     QCOMPARE(session.Songs().Count(), 4);
     QCOMPARE(session.Player().FRoot, e + u'/');
+    QCOMPARE(dialogs.Texts(u"warning"_s).size(), 1);
+    QVERIFY(dialogs.Texts(u"warning"_s).at(0).contains(u"Play Counts"_s));
+}
+
+void TstPlayerSession::stopEndsTheRecognition_data()
+{
+    QTest::addColumn<bool>("folderPlayer");
+    QTest::addRow("song database") << false;
+    QTest::addRow("music folder scan") << true;
+}
+
+void TstPlayerSession::stopEndsTheRecognition()
+{
+    // A stop asked before the first file is read ends the walks at once, with no player and no question.
+    QFETCH(bool, folderPlayer);
+    QTemporaryDir dir;
+    const QString root = dir.path() + u"/P"_s;
+    if (folderPlayer) {
+        QVERIFY(TouchFile(root + u"/System/H10.mi4"_s));
+        QVERIFY(WriteFixtureFile(root + u"/Media/Music/a.mp3"_s, QByteArray(64, 'x')));
+    } else
+        QVERIFY(MakeIPod(root, 3));
+    TFakeDriveTable drives;
+    drives.Add(root, true);
+    TScriptedDialogs dialogs;
+    TPlayerSession session(drives, dialogs, nullptr, ModelFile());
+    std::stop_source stop;
+    stop.request_stop();
+    const TRecognition recognition = RecognizePlayer(session.Locator(), stop.get_token());
+    QVERIFY(recognition.FStopped);
+    QVERIFY(!recognition.FFound);
+    QVERIFY(!session.Locator().Player().Recognized());
+    QVERIFY(dialogs.Texts(u"warning"_s).isEmpty());
+
+    // The database walk itself checks the stop between tracks.
+    if (!folderPlayer) {
+        TITunesDBLoader loader;
+        loader.FStop = stop.get_token();
+        QVERIFY_THROWS_EXCEPTION(EStopped, loader.LoadFromFile(root + u"/iPod_Control/iTunes/iTunesDB"_s));
+    }
+
+    // Stop() on a running recognition waits for its end, which is still reported.
+    QSignalSpy ended(&session, &TPlayerSession::recognitionEnded);
+    QVERIFY(session.StartRecognition());
+    session.Stop();
+    QVERIFY(ended.wait(5000));
+    QVERIFY(!session.Recognizing());
 }
 
 void TstPlayerSession::listsReadOnceAndSignalled()

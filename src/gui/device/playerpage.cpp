@@ -1,7 +1,6 @@
 #include "device/playerpage.h"
 #include "app/language.h"
 
-#include "app/backgroundtask.h"
 #include "app/messages.h"
 #include "app/settings.h"
 #include "app/statusline.h"
@@ -33,7 +32,13 @@ TPlayerPage::TPlayerPage(TTabContext context, const QString &manualFile, QWidget
 #ifndef Q_OS_WIN
     FUi->Label_Product->setText(u"Sorvo for Linux"_s);
 #endif
-    FRecognition = new TBackgroundTask(this);
+    // The locator's progress comes from the worker, by queued calls.
+    connect(&Session(), &TPlayerSession::recognitionProgress, this,
+            [this](qint64 position, qint64 total, const QString &message) {
+                const auto clamp = [](qint64 v) { return int(qBound(qint64(INT_MIN), v, qint64(INT_MAX))); };
+                Status().ShowProgressText(clamp(position), clamp(total), message);
+            });
+    connect(&Session(), &TPlayerSession::recognitionEnded, this, &TPlayerPage::RecognitionEnded);
     connect(FUi->SButton_Recognize, &QPushButton::clicked, this,
             [this] { Guarded([this] { Recognize(); }); });
     connect(FUi->SButton_SpecData, &QPushButton::clicked, this,
@@ -69,7 +74,7 @@ TPlayerPage::~TPlayerPage() = default;
 void TPlayerPage::Entering()
 {
     // Notes, news and imports written since the recognition use the player's space: asked again.
-    if (Session().Connected() && !FRecognition->Running()) {
+    if (Session().Connected() && !Session().Recognizing()) {
         const TDriveFacts facts = Session().Drives().Query(Session().Player().FRoot);
         if (facts.ok)
             ShowValue(FUi->Panel_IPFreeSize, FormatMegabytes(facts.freeBytes));
@@ -82,56 +87,31 @@ void TPlayerPage::Entering()
 
 bool TPlayerPage::RecognitionPending() const
 {
-    return FAutoRecognize || FRecognition->Running();
+    return FAutoRecognize || Session().Recognizing();
 }
 
 void TPlayerPage::Recognize()
 {
-    if (FRecognition->Running())
-        return;
     FAutoRecognize = false;
+    if (!Session().StartRecognition())
+        return;
     FUi->SButton_Recognize->setEnabled(false);
-    TKiruIPOD &locator = Session().Locator();
-    locator.UseDriveLock(Settings());
-    // The locator's progress goes to the status line from the worker, by queued calls.
-    IStatusLine *status = &Status();
-    QObject *receiver = this;
-    locator.SetOnProgress([status, receiver](qint64 position, qint64 total, const QString &message) {
-        const auto clamp = [](qint64 v) { return int(qBound(qint64(INT_MIN), v, qint64(INT_MAX))); };
-        QMetaObject::invokeMethod(
-            receiver,
-            [status, p = clamp(position), t = clamp(total), message] {
-                status->ShowProgressText(p, t, message);
-            },
-            Qt::QueuedConnection);
-    });
-    auto result = std::make_shared<TRecognition>();
-    IUserDialogs *dialogs = &Dialogs();
-    FRecognition->Start(
-        [&locator, dialogs, result] { *result = RecognizePlayer(locator, dialogs); },
-        [this, result](std::exception_ptr error) { RecognitionEnded(std::move(*result), error); });
 }
 
-void TPlayerPage::RecognitionEnded(TRecognition recognition, std::exception_ptr error)
+void TPlayerPage::RecognitionEnded(const TRecognitionEnd &end)
 {
-    Session().Locator().SetOnProgress({});
     const TLagugae &messages = Session().Messages();
-    if (error || !recognition.FFound) {
-        // A damaged database leaves no half-read player behind.
-        Session().Locator().Clear();
+    if (end.FError || !end.FFound) {
         FUi->SButton_Recognize->setEnabled(!Session().Connected());
         Status().SetStatusText(messages.GetText("MSG_RECG_FAL"));
-        if (error)
-            Guarded([error] { std::rethrow_exception(error); });
+        if (end.FError)
+            Guarded([error = end.FError] { std::rethrow_exception(error); });
         return;
     }
-    const bool endedEarly = recognition.FSongs->FEndedEarly;
-    const int songs = recognition.FSongs->FSongs.Count();
-    Session().Adopt(std::move(recognition));
     Status().SetStatusText(
         Format(messages.GetText("MSG_RECG_SUC"), {QDir::toNativeSeparators(Session().Player().FRoot)}));
-    if (endedEarly)
-        Status().SetStatusText(EndedEarlyText(songs));
+    if (end.FEndedEarly)
+        Status().SetStatusText(EndedEarlyText(end.FSongs));
 }
 
 void TPlayerPage::ShowPlayer(const TPlayerInfo &player)
@@ -152,7 +132,7 @@ void TPlayerPage::ShowPlayer(const TPlayerInfo &player)
 
 void TPlayerPage::ShowNoPlayer()
 {
-    FUi->SButton_Recognize->setEnabled(!FRecognition->Running());
+    FUi->SButton_Recognize->setEnabled(!Session().Recognizing());
     FUi->SButton_SpecData->setEnabled(false);
     FUi->SButton_SpecData->setVisible(false);
     FUi->SButton_Remove->setEnabled(false);

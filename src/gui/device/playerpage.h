@@ -9,7 +9,7 @@ class TPlayerPage;
 }
 class TBackgroundTask;
 struct TPlayerInfo;
-struct TRecognition;
+struct TRecognitionEnd;
 
 /// The player page: what is known of the recognised player, its recognition (run beside the window),
 /// safe removal, the device details and settings windows and the manual.
@@ -41,10 +41,9 @@ public:
 private:
     void ShowPlayer(const TPlayerInfo &player);
     void ShowNoPlayer();
-    void RecognitionEnded(TRecognition recognition, std::exception_ptr error);
+    void RecognitionEnded(const TRecognitionEnd &end);
 
     std::unique_ptr<Ui::TPlayerPage> FUi;
-    TBackgroundTask *FRecognition = nullptr;
     QString FManualFile;
     bool FAutoRecognize = true;
 };

@@ -381,6 +381,8 @@ void TMainForm::closeEvent(QCloseEvent *event)
             FOwnProgress->StopAndCloseOwner();
         return;
     }
+    // A recognition still reading the player ends at its next file or track instead of holding the exit.
+    Session().Stop();
     QMainWindow::closeEvent(event);
 }
 

@@ -99,9 +99,8 @@ void TPhotoTab::LoadPhotoList()
     // The database is read and the grid gathered beside the window, inside the progress window.
     std::shared_ptr<TArtworkDBLoader> photos;
     TPhotoGridModel::TGrid grid;
-    IUserDialogs *dialogs = &Dialogs();
     Progress().RunWithProgress(tr("サムネイルの取得"), 0, 1, [&](TProgressContext &context) {
-        photos = ReadPhotoDatabase(player, dialogs);
+        photos = ReadPhotoDatabase(player);
         context.SetMaximum(photos ? photos->Count() : 0);
         if (photos)
             grid = TPhotoGridModel::Gather(*photos, &context);

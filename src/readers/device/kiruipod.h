@@ -61,6 +61,8 @@ public:
 
     /// Hands the reporter on to the device record.
     void SetOnProgress(TProgressEvent event);
+    /// Hands the stop token on to the device record's walk of the music folder.
+    void SetStopToken(std::stop_token stop) { FChecker.SetStopToken(std::move(stop)); }
     /// Forgets the player found last.
     void Clear() { FChecker.Clear(); }
     /// The player found by the last FindPlayer.

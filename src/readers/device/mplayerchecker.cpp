@@ -247,6 +247,7 @@ void TMPlayerChecker::ScanSongs(const QString &folderPath)
     const bool listed = WalkFolderTree(
         folder, report,
         [this](const QString &in, const TFolderEntry &entry) {
+            ThrowIfStopped(FStop);
             if (entry.kind == TFolderEntry::File && IsCountedAudioFile(entry.name)) {
                 ++FInfo.FSongCount;
                 FInfo.FSongBytes += QFileInfo(in + entry.name).size();

@@ -2,6 +2,7 @@
 
 #include "app/inidocument.h"
 #include "app/progress.h"
+#include "app/stopping.h"
 #include "common/sorvoerror.h"
 #include "device/playerinfo.h"
 #include "platform/playerpaths.h"
@@ -33,6 +34,8 @@ public:
     /// FInfo.FRoot names the root tested in any case.
     bool CheckPlayer(const QString &root);
     void SetOnProgress(TProgressEvent event) { FOnProgress = std::move(event); }
+    /// The walk of the music folder ends (EStopped) once the token is asked to stop.
+    void SetStopToken(std::stop_token stop) { FStop = std::move(stop); }
 
     /// "Velmor.MCD" next to the program, else in the installed data folder.
     static QString DefaultModelFile();
@@ -42,6 +45,7 @@ public:
     TPlayerInfo FInfo;
 
 private:
+    std::stop_token FStop;
     bool CheckIPod(const QString &root);
     bool CheckOther(const QString &root, const TPlayerMarker &player);
     void ReadDriveFacts(const QString &root);

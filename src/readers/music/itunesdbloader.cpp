@@ -246,7 +246,8 @@ class TDatabaseWalker
 {
 public:
     TDatabaseWalker(TITunesDBLoader &loader, TByteSource &bytes)
-        : FSongs(loader.FSongs), FPlayLists(loader.FPlayLists), FBytes(bytes), FNow(NowDateTime())
+        : FSongs(loader.FSongs), FPlayLists(loader.FPlayLists), FBytes(bytes), FStop(loader.FStop),
+          FNow(NowDateTime())
     {}
 
     /// Where the walk stopped: the end of the data unless it ended early.
@@ -269,6 +270,7 @@ private:
     TITBSongList &FSongs;
     TITBPlayLists &FPlayLists;
     TByteSource &FBytes;
+    const std::stop_token FStop;
     const TDateTime FNow;
     qint32 FSection = 0;    // type of the section being walked
     bool FHaveSong = false; // string chunks have a song to go to: the last one read
@@ -307,6 +309,7 @@ qint64 TDatabaseWalker::Walk()
             const TByteSpan record = FBytes.Span(start, kTrackBlockEnd);
             if (record.Size() < kTrackBlockEnd)
                 break;
+            ThrowIfStopped(FStop);
             FillTrack(FSongs.AddNew(FNow), record, 0);
             FHaveSong = true;
         } else if ((FSection == 1 || FSection == 4) && tag == TagCode("mhod")) {

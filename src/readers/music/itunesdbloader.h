@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/progress.h"
+#include "app/stopping.h"
 #include "music/playcounts.h"
 #include "music/songdb.h"
 
@@ -30,6 +31,7 @@ public:
     TITBPlayLists FPlayLists;
     TPlayCounts FRecordedPlays; // what the player recorded since the last sync, already added to FSongs
     TProgressEvent FOnProgress; // used by the folder scan; may be empty
+    std::stop_token FStop;      // the database walk and the folder scan end (EStopped) once it is asked
     bool FEndedEarly = false;   // a length ran past the end of the data: what came before was read
     /// A compressed database that would inflate beyond this is refused.
     qint64 FMaxInflatedBytes = qint64(512) << 20;

@@ -46,11 +46,13 @@ void TMusicFolderScanner::ScanFolder(const QString &top)
 {
     const QString topFolder = AddPathDelim(top);
     const auto enter = [this](const QString &folder) {
+        ThrowIfStopped(FLoader.FStop);
         if (FLoader.FOnProgress)
             FLoader.FOnProgress(FCounter, 0,
                                 Format(tr("曲情報を取得中 - [ %s ]"), {QDir::toNativeSeparators(folder)}));
     };
     const auto visit = [this](const QString &folder, const TFolderEntry &entry) {
+        ThrowIfStopped(FLoader.FStop);
         switch (entry.kind) {
         case TFolderEntry::File:
         case TFolderEntry::FileLink: {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMutex>
 
-#include "app/userdialogs.h"
 #include "common/bytesource.h"
 #include "common/format.h"
 #include "common/paths.h"
@@ -356,7 +355,7 @@ void TAlbumManager::GetAlbumImageIds(const QString &name, QStringList &strings) 
 
 // ---- loader ----
 
-TArtworkDBLoader::TArtworkDBLoader(IUserDialogs *dialogs) : FDialogs(dialogs)
+TArtworkDBLoader::TArtworkDBLoader()
 {
     FItems.FOnGetStream = [this](const QString &name) { return OpenImageStream(name); };
 }
@@ -385,15 +384,14 @@ void TArtworkDBLoader::LoadFromStream(QByteArrayView data, const QString &baseDi
 void TArtworkDBLoader::Load(TByteSource &bytes, const QString &baseDir)
 {
     Clear();
+    FWarning.clear();
     FBaseDir = AddPathDelim(baseDir);
     if (bytes.Size() <= kSmallestDatabase) {
-        if (FDialogs)
-            FDialogs->Warning(tr("ファイルが不正です"));
+        FWarning = tr("ファイルが不正です");
         return;
     }
     if (bytes.At(0, 4) != "mhfd") {
-        if (FDialogs)
-            FDialogs->Warning(tr("ArtwokDBではないファイルが読み込まれました"));
+        FWarning = tr("ArtwokDBではないファイルが読み込まれました");
         return;
     }
     try {

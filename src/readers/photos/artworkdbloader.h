@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-class IUserDialogs;
 class TByteSource;
 
 /// Errors of the picture database reader.
@@ -142,8 +141,7 @@ class TArtworkDBLoader
     Q_DECLARE_TR_FUNCTIONS(TArtworkDBLoader)
 
 public:
-    /// `dialogs` receives the two message boxes of an unreadable file; may be null.
-    explicit TArtworkDBLoader(IUserDialogs *dialogs = nullptr);
+    TArtworkDBLoader();
     TArtworkDBLoader(const TArtworkDBLoader &) = delete; // its items' stream opener points back here
     TArtworkDBLoader &operator=(const TArtworkDBLoader &) = delete;
 
@@ -166,9 +164,8 @@ public:
     QString FBaseDir; // folder of the database, ending in "/"
     TArtItemList FItems;
     TAlbumManager FAlbums;
+    QString FWarning; // why the last file read was not a database; empty when it was
 
 private:
     void Load(TByteSource &bytes, const QString &baseDir);
-
-    IUserDialogs *FDialogs;
 };

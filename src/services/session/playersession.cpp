@@ -1,5 +1,6 @@
 #include "session/playersession.h"
 
+#include "app/backgroundtask.h"
 #include "app/messages.h"
 #include "app/settings.h"
 #include "app/userdialogs.h"
@@ -14,27 +15,51 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TRecognition RecognizePlayer(TKiruIPOD &locator, IUserDialogs *dialogs)
+TRecognition RecognizePlayer(TKiruIPOD &locator, std::stop_token stop)
 {
     TRecognition result;
-    if (!locator.FindPlayer())
+    try {
+        locator.SetStopToken(stop);
+        const bool found = locator.FindPlayer();
+        locator.SetStopToken({});
+        if (!found)
+            return result;
+    } catch (const EStopped &) {
+        locator.SetStopToken({});
+        locator.Clear();
+        result.FStopped = true;
         return result;
+    } catch (...) {
+        locator.SetStopToken({});
+        throw;
+    }
     const TPlayerInfo &player = locator.Player();
     auto songs = std::make_shared<TITunesDBLoader>();
     songs->FOnProgress = locator.FOnProgress;
-    if (QFileInfo(player.FSongDBFile).isFile()) {
-        songs->LoadFromFile(player.FSongDBFile);
-        songs->FRecordedPlays.LoadFromFile(
-            TPlayerPaths(player.FRoot).Resolve(u"iPod_Control/iTunes/Play Counts"_s));
-        songs->FRecordedPlays.ApplyTo(songs->FSongs);
-        if (dialogs && !songs->FRecordedPlays.FWarning.isEmpty())
-            dialogs->Warning(songs->FRecordedPlays.FWarning);
-    } else
-        ScanMusicFolder(*songs, player.FMusicDir, player.FRoot);
+    songs->FStop = stop;
+    try {
+        if (QFileInfo(player.FSongDBFile).isFile()) {
+            songs->LoadFromFile(player.FSongDBFile);
+            songs->FRecordedPlays.LoadFromFile(
+                TPlayerPaths(player.FRoot).Resolve(u"iPod_Control/iTunes/Play Counts"_s));
+            songs->FRecordedPlays.ApplyTo(songs->FSongs);
+            if (!songs->FRecordedPlays.FWarning.isEmpty())
+                result.FWarnings.append(songs->FRecordedPlays.FWarning);
+        } else
+            ScanMusicFolder(*songs, player.FMusicDir, player.FRoot);
+    } catch (const EStopped &) {
+        locator.Clear();
+        result.FStopped = true;
+        return result;
+    }
     songs->FOnProgress = nullptr;
-    auto artwork = std::make_shared<TArtworkDBLoader>(dialogs);
-    if (QFileInfo(player.FArtworkDBFile).isFile())
+    songs->FStop = {};
+    auto artwork = std::make_shared<TArtworkDBLoader>();
+    if (QFileInfo(player.FArtworkDBFile).isFile()) {
         artwork->LoadFromFile(player.FArtworkDBFile);
+        if (!artwork->FWarning.isEmpty())
+            result.FWarnings.append(artwork->FWarning);
+    }
     result.FFound = true;
     result.FPlayer = player;
     result.FSongs = std::move(songs);
@@ -42,12 +67,12 @@ TRecognition RecognizePlayer(TKiruIPOD &locator, IUserDialogs *dialogs)
     return result;
 }
 
-std::shared_ptr<TArtworkDBLoader> ReadPhotoDatabase(const TPlayerInfo &player, IUserDialogs *dialogs)
+std::shared_ptr<TArtworkDBLoader> ReadPhotoDatabase(const TPlayerInfo &player)
 {
     const QString file = player.FPhotoDBFile;
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return nullptr;
-    auto photos = std::make_shared<TArtworkDBLoader>(dialogs);
+    auto photos = std::make_shared<TArtworkDBLoader>();
     photos->LoadFromFile(file);
     return photos;
 }
@@ -73,9 +98,9 @@ TPlayerSession::TPlayerSession(IDriveTable &drives, IUserDialogs &dialogs, TKiru
                                const QString &modelFile, QObject *parent)
     : QObject(parent), FDrives(drives), FDialogs(dialogs), FSettings(settings),
       FMessages(std::make_unique<TLagugae>()),
-      FLocator(drives, &dialogs, modelFile), FSongs(std::make_shared<TITunesDBLoader>()),
-      FArtwork(std::make_shared<TArtworkDBLoader>(&dialogs)),
-      FPhotos(std::make_shared<TArtworkDBLoader>(&dialogs)), FNewsSites(new TNewsSiteModel(this))
+      FLocator(drives, &dialogs, modelFile), FRecognition(new TBackgroundTask(this)),
+      FSongs(std::make_shared<TITunesDBLoader>()), FArtwork(std::make_shared<TArtworkDBLoader>()),
+      FPhotos(std::make_shared<TArtworkDBLoader>()), FNewsSites(new TNewsSiteModel(this))
 {
     if (FSettings) {
         FLocator.UseDriveLock(*FSettings);
@@ -83,17 +108,64 @@ TPlayerSession::TPlayerSession(IDriveTable &drives, IUserDialogs &dialogs, TKiru
     }
 }
 
-TPlayerSession::~TPlayerSession() = default;
+TPlayerSession::~TPlayerSession()
+{
+    // The worker reads the locator and reports through this object: it ends before they go.
+    Stop();
+}
 
 bool TPlayerSession::Recognize()
 {
     Reset();
     if (FSettings)
         FLocator.UseDriveLock(*FSettings);
-    TRecognition recognition = RecognizePlayer(FLocator, &FDialogs);
+    TRecognition recognition = RecognizePlayer(FLocator);
     const bool found = recognition.FFound;
     Adopt(std::move(recognition));
     return found;
+}
+
+bool TPlayerSession::StartRecognition()
+{
+    if (FRecognition->Running())
+        return false;
+    if (FSettings)
+        FLocator.UseDriveLock(*FSettings);
+    FStop = std::stop_source();
+    // The locator reports from the worker; the signal reaches the receivers by queued calls.
+    FLocator.SetOnProgress([this](qint64 position, qint64 total, const QString &message) {
+        emit recognitionProgress(position, total, message);
+    });
+    auto result = std::make_shared<TRecognition>();
+    FRecognition->Start([this, result, stop = FStop.get_token()] { *result = RecognizePlayer(FLocator, stop); },
+                        [this, result](std::exception_ptr error) {
+                            FLocator.SetOnProgress({});
+                            TRecognitionEnd end;
+                            end.FError = error;
+                            end.FStopped = result->FStopped;
+                            if (error || !result->FFound) {
+                                // A damaged database leaves no half-read player behind.
+                                FLocator.Clear();
+                            } else {
+                                end.FFound = true;
+                                end.FEndedEarly = result->FSongs->FEndedEarly;
+                                end.FSongs = result->FSongs->FSongs.Count();
+                                Adopt(std::move(*result));
+                            }
+                            emit recognitionEnded(end);
+                        });
+    return true;
+}
+
+bool TPlayerSession::Recognizing() const
+{
+    return FRecognition->Running();
+}
+
+void TPlayerSession::Stop()
+{
+    FStop.request_stop();
+    FRecognition->Wait();
 }
 
 bool TPlayerSession::FindPlayer()
@@ -113,6 +185,8 @@ void TPlayerSession::Adopt(TRecognition recognition)
     if (!recognition.FFound)
         return;
     Reset();
+    for (const QString &warning : std::as_const(recognition.FWarnings))
+        FDialogs.Warning(warning);
     FPlayer = recognition.FPlayer;
     FSongs = std::move(recognition.FSongs);
     FArtwork = std::move(recognition.FArtwork);
@@ -128,8 +202,8 @@ void TPlayerSession::Reset()
     FPlayer = TPlayerInfo();
     FLocator.Clear();
     FSongs = std::make_shared<TITunesDBLoader>();
-    FArtwork = std::make_shared<TArtworkDBLoader>(&FDialogs);
-    FPhotos = std::make_shared<TArtworkDBLoader>(&FDialogs);
+    FArtwork = std::make_shared<TArtworkDBLoader>();
+    FPhotos = std::make_shared<TArtworkDBLoader>();
     FPhotosLoaded = false;
     FNotes.clear();
     FContacts.clear();
@@ -143,12 +217,14 @@ void TPlayerSession::Reset()
 
 void TPlayerSession::LoadPhotos()
 {
-    SetPhotos(ReadPhotoDatabase(FPlayer, &FDialogs));
+    SetPhotos(ReadPhotoDatabase(FPlayer));
 }
 
 void TPlayerSession::SetPhotos(std::shared_ptr<TArtworkDBLoader> photos)
 {
-    FPhotos = photos ? std::move(photos) : std::make_shared<TArtworkDBLoader>(&FDialogs);
+    if (photos && !photos->FWarning.isEmpty())
+        FDialogs.Warning(photos->FWarning);
+    FPhotos = photos ? std::move(photos) : std::make_shared<TArtworkDBLoader>();
     FPhotosLoaded = true;
     emit photosLoaded();
 }

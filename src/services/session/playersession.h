@@ -16,9 +16,12 @@
 #include <QObject>
 #include <QStringList>
 
+#include <exception>
 #include <memory>
+#include <stop_token>
 
 class IDriveTable;
+class TBackgroundTask;
 class IStatusLine;
 class IUserDialogs;
 class TKiruIPodINI;
@@ -28,17 +31,30 @@ class TLagugae;
 struct TRecognition
 {
     bool FFound = false;
+    bool FStopped = false; // asked to stop before it was done: nothing found
     TPlayerInfo FPlayer;
     std::shared_ptr<TITunesDBLoader> FSongs;    // never null once found
     std::shared_ptr<TArtworkDBLoader> FArtwork; // never null once found
+    QStringList FWarnings; // told to the user when the player is taken (Play Counts not used, artwork not read)
+};
+
+/// How a recognition started with StartRecognition ended.
+struct TRecognitionEnd
+{
+    bool FFound = false;
+    bool FStopped = false;
+    bool FEndedEarly = false; // the song database ended early: what came before was read
+    int FSongs = 0;
+    std::exception_ptr FError; // what the reading raised; null when none
 };
 
 /// Finds the player (honouring the drive lock) and reads its song database, or scans its music folder,
-/// and its artwork database. Touches nothing but the locator, so it may run on a worker thread while
-/// the window goes on; reader errors propagate.
-TRecognition RecognizePlayer(TKiruIPOD &locator, IUserDialogs *dialogs);
+/// and its artwork database. Touches nothing but the locator and asks nothing, so it may run on a worker
+/// thread while the window goes on; the folder walks and the database walk end early once `stop` is
+/// asked (FStopped). Reader errors propagate.
+TRecognition RecognizePlayer(TKiruIPOD &locator, std::stop_token stop = {});
 /// Reads the photo database of a player; null when it has none. May run on a worker thread.
-std::shared_ptr<TArtworkDBLoader> ReadPhotoDatabase(const TPlayerInfo &player, IUserDialogs *dialogs);
+std::shared_ptr<TArtworkDBLoader> ReadPhotoDatabase(const TPlayerInfo &player);
 
 /// Owns what is known of the attached player: the recognised player, its song, artwork and photo
 /// databases, its notes, contacts, events and to-do lists, the news sites, and the last copy's report.
@@ -66,10 +82,17 @@ public:
     const TPlayerInfo &Player() const { return FPlayer; }
     /// The whole recognition, here and now (the command line); false when there is no player.
     bool Recognize();
+    /// The whole recognition on a worker thread (the window); false, and nothing started, while one is
+    /// running. Its progress comes as recognitionProgress; at its end the player is taken (Adopt) and
+    /// recognitionEnded is emitted, on this object's thread.
+    bool StartRecognition();
+    bool Recognizing() const;
+    /// Asks running work (the recognition) to stop and waits until it has; its end is still reported.
+    void Stop();
     /// Finds the player without reading its databases (commands that need only its folders).
     bool FindPlayer();
-    /// Takes what a recognition run elsewhere found: emits playerFound and songsLoaded, or nothing
-    /// when no player was found.
+    /// Takes what a recognition found: tells its warnings, emits playerFound and songsLoaded, or
+    /// nothing when no player was found.
     void Adopt(TRecognition recognition);
     /// Forgets the player and everything read from it; emits playerLost when there was one.
     void Reset();
@@ -145,6 +168,9 @@ public:
     TITXMakeLibrary &Library() { return FLibrary; }
 
 signals:
+    /// From the worker thread: connect with a queued (or automatic) connection.
+    void recognitionProgress(qint64 position, qint64 total, const QString &message);
+    void recognitionEnded(const TRecognitionEnd &end);
     void playerFound(const TPlayerInfo &player);
     void playerLost();
     void songsLoaded();
@@ -162,6 +188,8 @@ private:
     IStatusLine *FStatus = nullptr;
     std::unique_ptr<TLagugae> FMessages;
     TKiruIPOD FLocator;
+    TBackgroundTask *FRecognition; // a child of the session
+    std::stop_source FStop;
 
     TPlayerInfo FPlayer;
     std::shared_ptr<TITunesDBLoader> FSongs;
@@ -177,3 +205,4 @@ private:
     TCopyReport FLastCopy;
     TITXMakeLibrary FLibrary;
 };
+Q_DECLARE_METATYPE(TRecognitionEnd)
