@@ -4,9 +4,9 @@
 #include "app/settings.h"
 #include "app/version.h"
 #include "common/sorvoerror.h"
-#include "device/playerpage.h"
-#include "dialogs/widgetdialogs.h"
-#include "mainform/mainform.h"
+#include "gui/device/playerpage.h"
+#include "gui/dialogs/widgetdialogs.h"
+#include "gui/mainform/mainform.h"
 #include "platform/singleinstance.h"
 #include "session/playersession.h"
 

@@ -1,4 +1,4 @@
-#include "common/kirustringlist.h"
+#include "platform/kirustringlist.h"
 
 #include "common/sorvoerror.h"
 #include "fixturefiles.h"

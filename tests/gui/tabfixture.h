@@ -3,9 +3,9 @@
 // A main window with the real tabs over a player in a temporary folder, for the tab tests.
 #include "app/settings.h"
 #include "app/userdialogs.h"
-#include "device/playerpage.h"
+#include "gui/device/playerpage.h"
 #include "fakedrivetable.h"
-#include "mainform/mainform.h"
+#include "gui/mainform/mainform.h"
 #include "platform/drivetable.h"
 #include "platform/mountwatcher.h"
 #include "recordingprogress.h"

@@ -1,6 +1,6 @@
 // The list view every tab uses: the columns fill the width and keep the widths the user gave them.
 #include "notes/notelistmodel.h"
-#include "widgets/reportlistview.h"
+#include "gui/widgets/reportlistview.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -4,7 +4,7 @@
 #include "app/userdialogs.h"
 #include "demoplayer.h"
 #include "fakedrivetable.h"
-#include "mainform/mainform.h"
+#include "gui/mainform/mainform.h"
 #include "platform/drivetable.h"
 #include "platform/mountwatcher.h"
 #include "recordingprogress.h"

@@ -1,18 +1,18 @@
 #include "app/settings.h"
 #include "app/userdialogs.h"
-#include "device/playerpage.h"
+#include "gui/device/playerpage.h"
 #include "fakedrivetable.h"
 #include "fixturefiles.h"
-#include "mainform/mainform.h"
+#include "gui/mainform/mainform.h"
 #include "music/songlistmodel.h"
-#include "music/songtab.h"
+#include "gui/music/songtab.h"
 #include "platform/drivetable.h"
 #include "platform/mountwatcher.h"
 #include "playcountswriter.h"
 #include "recordingprogress.h"
 #include "scripteddialogs.h"
 #include "songplayer.h"
-#include "widgets/reportlistview.h"
+#include "gui/widgets/reportlistview.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "app/settings.h"
 #include "app/userdialogs.h"
 #include "common/format.h"
-#include "common/kirustringlist.h"
+#include "platform/kirustringlist.h"
 #include "common/sorvoerror.h"
 #include "fixturefiles.h"
 #include "notefiles.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/kirustringlist.h"
+#include "platform/kirustringlist.h"
 #include "news/tokenreader.h"
 
 #include <QString>

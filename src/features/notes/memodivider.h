@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/progress.h"
-#include "common/kirustringlist.h"
+#include "platform/kirustringlist.h"
 
 #include <QCoreApplication>
 #include <QString>

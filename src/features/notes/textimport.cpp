@@ -4,7 +4,7 @@
 #include "app/statusline.h"
 #include "app/userdialogs.h"
 #include "common/format.h"
-#include "common/kirustringlist.h"
+#include "platform/kirustringlist.h"
 #include "common/paths.h"
 #include "common/sorvoerror.h"
 #include "common/windowsnames.h"

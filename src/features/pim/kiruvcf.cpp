@@ -1,6 +1,6 @@
 #include "pim/kiruvcf.h"
 
-#include "common/kirustringlist.h"
+#include "platform/kirustringlist.h"
 
 using namespace Qt::Literals::StringLiterals;
 

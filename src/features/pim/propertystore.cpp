@@ -1,7 +1,7 @@
 #include "pim/propertystore.h"
 
 #include "common/japanese.h"
-#include "common/kirustringlist.h"
+#include "platform/kirustringlist.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
-#include "device/configform.h"
+#include "gui/device/configform.h"
 
 #include "app/settings.h"
 #include "app/userdialogs.h"
 #include "common/sorvoerror.h"
-#include "dialogs/guarded.h"
+#include "gui/dialogs/guarded.h"
 #include "news/newsdownloader.h"
 #include "platform/drivetable.h"
 #include "ui_configform.h"

@@ -1,4 +1,4 @@
-#include "device/debugpage.h"
+#include "gui/device/debugpage.h"
 
 #include "app/statusline.h"
 #include "app/userdialogs.h"

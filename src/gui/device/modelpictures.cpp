@@ -1,4 +1,4 @@
-#include "device/modelpictures.h"
+#include "gui/device/modelpictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "device/playerpage.h"
+#include "gui/device/playerpage.h"
 #include "app/language.h"
 
 #include "app/messages.h"
@@ -7,9 +7,9 @@
 #include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/paths.h"
-#include "device/configform.h"
-#include "device/specform.h"
-#include "mainform/elidedpath.h"
+#include "gui/device/configform.h"
+#include "gui/device/specform.h"
+#include "gui/mainform/elidedpath.h"
 #include "platform/drivetable.h"
 #include "platform/eject.h"
 #include "session/playersession.h"

@@ -1,11 +1,11 @@
-#include "device/specform.h"
+#include "gui/device/specform.h"
 
 #include "app/backgroundtask.h"
 #include "app/userdialogs.h"
-#include "device/modelpictures.h"
+#include "gui/device/modelpictures.h"
 #include "device/playerinfo.h"
 #include "device/specvalues.h"
-#include "dialogs/guarded.h"
+#include "gui/dialogs/guarded.h"
 #include "platform/consolerun.h"
 #include "ui_specform.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/crform.h"
+#include "gui/dialogs/crform.h"
 
 #include "app/settings.h"
 #include "ui_crform.h"

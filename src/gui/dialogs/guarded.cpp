@@ -1,4 +1,4 @@
-#include "dialogs/guarded.h"
+#include "gui/dialogs/guarded.h"
 
 #include "app/userdialogs.h"
 #include "common/sorvoerror.h"

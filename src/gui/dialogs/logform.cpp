@@ -1,7 +1,7 @@
-#include "dialogs/logform.h"
+#include "gui/dialogs/logform.h"
 
 #include "app/userdialogs.h"
-#include "dialogs/guarded.h"
+#include "gui/dialogs/guarded.h"
 #include "ui_logform.h"
 
 #include <QDate>

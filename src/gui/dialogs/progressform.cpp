@@ -1,4 +1,4 @@
-#include "dialogs/progressform.h"
+#include "gui/dialogs/progressform.h"
 
 #include "app/backgroundtask.h"
 #include "platform/safefilewriter.h"

@@ -1,4 +1,4 @@
-#include "dialogs/widgetdialogs.h"
+#include "gui/dialogs/widgetdialogs.h"
 
 #include "common/format.h"
 

@@ -1,4 +1,4 @@
-#include "mainform/elidedpath.h"
+#include "gui/mainform/elidedpath.h"
 
 #include <QCoreApplication>
 #include <QEvent>

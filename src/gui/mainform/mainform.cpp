@@ -1,6 +1,6 @@
-#include "mainform/mainform.h"
+#include "gui/mainform/mainform.h"
 
-#include "mainform/elidedpath.h"
+#include "gui/mainform/elidedpath.h"
 
 #include "app/guithreaddialogs.h"
 #include "app/messages.h"
@@ -8,17 +8,17 @@
 #include "app/version.h"
 #include "common/format.h"
 #include "common/paths.h"
-#include "device/playerpage.h"
-#include "dialogs/crform.h"
-#include "dialogs/guarded.h"
-#include "dialogs/progressform.h"
-#include "dialogs/widgetdialogs.h"
-#include "mainform/tabs.h"
+#include "gui/device/playerpage.h"
+#include "gui/dialogs/crform.h"
+#include "gui/dialogs/guarded.h"
+#include "gui/dialogs/progressform.h"
+#include "gui/dialogs/widgetdialogs.h"
+#include "gui/mainform/tabs.h"
 #include "platform/drivetable.h"
 #include "platform/mountwatcher.h"
 #include "session/playersession.h"
 #include "ui_mainform.h"
-#include "widgets/keyboardaids.h"
+#include "gui/widgets/keyboardaids.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/statusline.h"
-#include "mainform/tabcode.h"
-#include "mainform/tabpage.h"
+#include "gui/mainform/tabcode.h"
+#include "gui/mainform/tabpage.h"
 
 #include <QMainWindow>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainform/tabpage.h"
+#include "gui/mainform/tabpage.h"
 
 /// The lists of the main window's tabs, as the tab dispatcher (`TMainForm::LoadTabData`) fills them.
 enum class TTabCode : int

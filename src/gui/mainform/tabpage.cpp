@@ -1,6 +1,6 @@
-#include "mainform/tabpage.h"
+#include "gui/mainform/tabpage.h"
 
-#include "dialogs/guarded.h"
+#include "gui/dialogs/guarded.h"
 
 bool TTabPage::Guarded(const std::function<void()> &command)
 {

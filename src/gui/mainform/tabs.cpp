@@ -1,16 +1,16 @@
-#include "mainform/tabs.h"
+#include "gui/mainform/tabs.h"
 
-#include "device/debugpage.h"
-#include "device/playerpage.h"
-#include "mainform/mainform.h"
-#include "music/songtab.h"
-#include "news/newstab.h"
-#include "notes/memotab.h"
-#include "photos/phototab.h"
-#include "pim/addresstab.h"
-#include "pim/calendartab.h"
-#include "pim/todotab.h"
-#include "video/videotab.h"
+#include "gui/device/debugpage.h"
+#include "gui/device/playerpage.h"
+#include "gui/mainform/mainform.h"
+#include "gui/music/songtab.h"
+#include "gui/news/newstab.h"
+#include "gui/notes/memotab.h"
+#include "gui/photos/phototab.h"
+#include "gui/pim/addresstab.h"
+#include "gui/pim/calendartab.h"
+#include "gui/pim/todotab.h"
+#include "gui/video/videotab.h"
 
 void CreateTabPages(TMainForm &form)
 {

@@ -1,9 +1,9 @@
-#include "music/playlistbranch.h"
+#include "gui/music/playlistbranch.h"
 
 #include "music/itunesdbloader.h"
 #include "music/playlistsongmodel.h"
 #include "music/songlistmodel.h"
-#include "widgets/reportlistview.h"
+#include "gui/widgets/reportlistview.h"
 
 #include <QStandardItemModel>
 

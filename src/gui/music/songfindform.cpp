@@ -1,4 +1,4 @@
-#include "music/songfindform.h"
+#include "gui/music/songfindform.h"
 
 #include "app/settings.h"
 #include "music/songlistmodel.h"

@@ -1,11 +1,11 @@
-#include "music/songinfoform.h"
+#include "gui/music/songinfoform.h"
 
-#include "mainform/elidedpath.h"
+#include "gui/mainform/elidedpath.h"
 
 #include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/paths.h"
-#include "dialogs/guarded.h"
+#include "gui/dialogs/guarded.h"
 #include "music/itunesdbloader.h"
 #include "music/songinfo.h"
 #include "ui_songinfoform.h"

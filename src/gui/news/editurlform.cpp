@@ -1,7 +1,7 @@
-#include "news/editurlform.h"
+#include "gui/news/editurlform.h"
 
 #include "app/userdialogs.h"
-#include "dialogs/guarded.h"
+#include "gui/dialogs/guarded.h"
 #include "ui_editurlform.h"
 
 TEditURLForm::TEditURLForm(IUserDialogs &dialogs, QWidget *parent)

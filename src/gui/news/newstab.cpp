@@ -1,14 +1,14 @@
-#include "news/newstab.h"
+#include "gui/news/newstab.h"
 
 #include "app/settings.h"
-#include "news/editurlform.h"
+#include "gui/news/editurlform.h"
 #include "platform/network.h"
 #include "session/newsservice.h"
 #include "session/playersession.h"
 #include "ui_newstab.h"
-#include "widgets/contextmenu.h"
-#include "widgets/keyboardaids.h"
-#include "widgets/keyswallower.h"
+#include "gui/widgets/contextmenu.h"
+#include "gui/widgets/keyboardaids.h"
+#include "gui/widgets/keyswallower.h"
 
 #include <QTimer>
 

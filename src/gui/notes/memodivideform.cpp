@@ -1,4 +1,4 @@
-#include "notes/memodivideform.h"
+#include "gui/notes/memodivideform.h"
 
 #include "ui_memodivideform.h"
 

@@ -1,4 +1,4 @@
-#include "notes/memoedit.h"
+#include "gui/notes/memoedit.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,8 +1,8 @@
-#include "notes/memoform.h"
+#include "gui/notes/memoform.h"
 
 #include "app/settings.h"
 #include "app/userdialogs.h"
-#include "dialogs/guarded.h"
+#include "gui/dialogs/guarded.h"
 #include "ui_memoform.h"
 
 #include <QCloseEvent>

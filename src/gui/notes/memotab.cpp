@@ -1,13 +1,13 @@
-#include "notes/memotab.h"
+#include "gui/notes/memotab.h"
 
 #include "app/settings.h"
 #include "app/userdialogs.h"
-#include "notes/memodivideform.h"
-#include "notes/memoform.h"
+#include "gui/notes/memodivideform.h"
+#include "gui/notes/memoform.h"
 #include "notes/textimport.h"
 #include "session/playersession.h"
 #include "ui_memotab.h"
-#include "widgets/contextmenu.h"
+#include "gui/widgets/contextmenu.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainform/tabpage.h"
+#include "gui/mainform/tabpage.h"
 #include "notes/notelistmodel.h"
 
 #include <functional>

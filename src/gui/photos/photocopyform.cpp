@@ -1,10 +1,10 @@
-#include "photos/photocopyform.h"
+#include "gui/photos/photocopyform.h"
 
 #include "app/settings.h"
 #include "app/userdialogs.h"
 #include "common/paths.h"
-#include "dialogs/guarded.h"
-#include "mainform/elidedpath.h"
+#include "gui/dialogs/guarded.h"
+#include "gui/mainform/elidedpath.h"
 #include "music/copydestination.h"
 #include "ui_photocopyform.h"
 

@@ -1,7 +1,7 @@
-#include "photos/photoform.h"
+#include "gui/photos/photoform.h"
 
 #include "app/settings.h"
-#include "dialogs/guarded.h"
+#include "gui/dialogs/guarded.h"
 #include "ui_photoform.h"
 
 #include <QDir>

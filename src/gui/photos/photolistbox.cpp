@@ -1,4 +1,4 @@
-#include "photos/photolistbox.h"
+#include "gui/photos/photolistbox.h"
 
 #include "photos/photolistmodels.h"
 

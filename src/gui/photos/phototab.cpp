@@ -1,18 +1,18 @@
-#include "photos/phototab.h"
+#include "gui/photos/phototab.h"
 
 #include "app/settings.h"
 #include "app/statusline.h"
 #include "common/format.h"
-#include "photos/photocopyform.h"
+#include "gui/photos/photocopyform.h"
 #include "photos/photoexport.h"
-#include "photos/photoform.h"
+#include "gui/photos/photoform.h"
 #include "photos/photoviewer.h"
 #include "session/copyresult.h"
 #include "session/playersession.h"
 #include "ui_phototab.h"
-#include "widgets/contextmenu.h"
-#include "widgets/keyboardaids.h"
-#include "widgets/keyswallower.h"
+#include "gui/widgets/contextmenu.h"
+#include "gui/widgets/keyboardaids.h"
+#include "gui/widgets/keyswallower.h"
 
 #include <QFileInfo>
 #include <QHeaderView>

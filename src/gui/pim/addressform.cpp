@@ -1,7 +1,7 @@
-#include "pim/addressform.h"
+#include "gui/pim/addressform.h"
 
 #include "app/userdialogs.h"
-#include "dialogs/guarded.h"
+#include "gui/dialogs/guarded.h"
 #include "notes/shiftjisloss.h"
 #include "notes/usablename.h"
 #include "ui_addressform.h"

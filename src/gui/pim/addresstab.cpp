@@ -1,11 +1,11 @@
-#include "pim/addresstab.h"
+#include "gui/pim/addresstab.h"
 
 #include "notes/textimport.h"
-#include "pim/addressform.h"
-#include "pim/pimtab.h"
+#include "gui/pim/addressform.h"
+#include "gui/pim/pimtab.h"
 #include "session/playersession.h"
 #include "ui_addresstab.h"
-#include "widgets/contextmenu.h"
+#include "gui/widgets/contextmenu.h"
 
 #include <QFileInfo>
 

@@ -1,14 +1,14 @@
-#include "pim/calendartab.h"
+#include "gui/pim/calendartab.h"
 #include "app/language.h"
 
 #include "common/sorvoerror.h"
 #include "notes/textimport.h"
 #include "pim/calendardates.h"
-#include "pim/pimtab.h"
-#include "pim/scheduleform.h"
+#include "gui/pim/pimtab.h"
+#include "gui/pim/scheduleform.h"
 #include "session/playersession.h"
 #include "ui_calendartab.h"
-#include "widgets/contextmenu.h"
+#include "gui/widgets/contextmenu.h"
 
 #include <QFileInfo>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
-#include "pim/delcalform.h"
+#include "gui/pim/delcalform.h"
 
-#include "pim/pimtab.h"
+#include "gui/pim/pimtab.h"
 #include "ui_delcalform.h"
 
 TDelCalForm::TDelCalForm(QWidget *parent) : QDialog(parent), FUi(std::make_unique<Ui::TDelCalForm>())

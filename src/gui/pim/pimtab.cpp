@@ -1,10 +1,10 @@
-#include "pim/pimtab.h"
+#include "gui/pim/pimtab.h"
 
 #include "app/settings.h"
 #include "app/userdialogs.h"
-#include "mainform/tabpage.h"
+#include "gui/mainform/tabpage.h"
 #include "notes/textimport.h"
-#include "pim/delcalform.h"
+#include "gui/pim/delcalform.h"
 #include "pim/pimlistmodels.h"
 #include "session/playersession.h"
 

@@ -1,7 +1,7 @@
-#include "pim/scheduleform.h"
+#include "gui/pim/scheduleform.h"
 
 #include "common/format.h"
-#include "pim/pimtab.h"
+#include "gui/pim/pimtab.h"
 #include "ui_scheduleform.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,6 +1,6 @@
-#include "pim/todoform.h"
+#include "gui/pim/todoform.h"
 
-#include "pim/pimtab.h"
+#include "gui/pim/pimtab.h"
 #include "ui_todoform.h"
 
 TToDoForm::TToDoForm(QWidget *parent) : QDialog(parent), FUi(std::make_unique<Ui::TToDoForm>())

@@ -1,10 +1,10 @@
-#include "pim/todotab.h"
+#include "gui/pim/todotab.h"
 
-#include "pim/pimtab.h"
-#include "pim/todoform.h"
+#include "gui/pim/pimtab.h"
+#include "gui/pim/todoform.h"
 #include "session/playersession.h"
 #include "ui_todotab.h"
-#include "widgets/contextmenu.h"
+#include "gui/widgets/contextmenu.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainform/tabpage.h"
+#include "gui/mainform/tabpage.h"
 #include "pim/pimcommands.h"
 #include "pim/pimlistmodels.h"
 

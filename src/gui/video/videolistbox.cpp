@@ -1,4 +1,4 @@
-#include "video/videolistbox.h"
+#include "gui/video/videolistbox.h"
 
 #include "common/pictures.h"
 #include "common/textutils.h"

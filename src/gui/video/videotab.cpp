@@ -1,18 +1,18 @@
-#include "video/videotab.h"
+#include "gui/video/videotab.h"
 
 #include "app/settings.h"
 #include "app/statusline.h"
-#include "dialogs/logform.h"
-#include "music/songcopycfgform.h"
+#include "gui/dialogs/logform.h"
+#include "gui/music/songcopycfgform.h"
 #include "music/songinfo.h"
-#include "music/songinfoform.h"
+#include "gui/music/songinfoform.h"
 #include "music/videocopy.h"
 #include "session/playersession.h"
 #include "ui_videotab.h"
-#include "video/videolistbox.h"
-#include "widgets/contextmenu.h"
-#include "widgets/keyboardaids.h"
-#include "widgets/keyswallower.h"
+#include "gui/video/videolistbox.h"
+#include "gui/widgets/contextmenu.h"
+#include "gui/widgets/keyboardaids.h"
+#include "gui/widgets/keyswallower.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "widgets/contextmenu.h"
+#include "gui/widgets/contextmenu.h"
 
-#include "dialogs/guarded.h"
+#include "gui/dialogs/guarded.h"
 
 #include <QAbstractItemView>
 

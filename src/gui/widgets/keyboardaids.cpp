@@ -1,4 +1,4 @@
-#include "widgets/keyboardaids.h"
+#include "gui/widgets/keyboardaids.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

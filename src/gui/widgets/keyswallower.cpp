@@ -1,4 +1,4 @@
-#include "widgets/keyswallower.h"
+#include "gui/widgets/keyswallower.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "widgets/reportlistview.h"
+#include "gui/widgets/reportlistview.h"
 
 #include "common/reportlistmodel.h"
-#include "widgets/keyboardaids.h"
+#include "gui/widgets/keyboardaids.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "common/kirustringlist.h"
+#include "platform/kirustringlist.h"
 
 #include "common/format.h"
 #include "common/japanese.h"
