@@ -1,5 +1,10 @@
 #include "recordingprogress.h"
 
+#include <QThread>
+
+#include <exception>
+#include <memory>
+
 namespace {
 class TRecordingContext : public TProgressContext
 {
@@ -36,8 +41,22 @@ int TRecordingProgress::Run(const QString &title, int minimum, int maximum, cons
     TRun run{title, minimum, maximum, {}, {}, 0, 0};
     TRecordingContext context(run, FCancelAtCheck, FOnCancelCheck);
     context.FPosition = minimum;
-    if (step)
-        step(context);
+    // The step runs on a worker thread of its own, as in the window, so that a step touching a model or
+    // the session trips their thread checks here too.
+    if (step) {
+        std::exception_ptr error;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            try {
+                step(context);
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }));
+        worker->start();
+        worker->wait();
+        if (error)
+            std::rethrow_exception(error);
+    }
     run.result = context.Position();
     FRuns.append(run);
     return run.result;

@@ -7,7 +7,8 @@
 
 #include <functional>
 
-/// Test double for the progress window: runs the step at once and records what it showed.
+/// Test double for the progress window: runs the step on a worker thread, waits for it and records what
+/// it showed.
 class TRecordingProgress : public IProgressRunner
 {
 public:

@@ -1,5 +1,7 @@
 #include "common/reportlistmodel.h"
 
+#include "common/ownthread.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -59,6 +61,7 @@ QVariant TReportListModel::ItemData(int, int, int) const
 
 bool TReportListModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
+    AssertOwnThread(this);
     if (role != Qt::CheckStateRole || !FCheckable || index.column() != 0 ||
         !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return false;
@@ -91,6 +94,7 @@ bool TReportListModel::ItemChecked(int item) const
 
 void TReportListModel::SetItemChecked(int item, bool checked)
 {
+    AssertOwnThread(this);
     if (item < 0 || item >= FChecked.size() || FChecked.at(item) == checked)
         return;
     FChecked[item] = checked;
@@ -102,6 +106,7 @@ void TReportListModel::SetItemChecked(int item, bool checked)
 
 int TReportListModel::SetItemsChecked(const QList<int> &items, bool checked)
 {
+    AssertOwnThread(this);
     int first = INT_MAX, last = -1;
     int changed = 0;
     for (int item : items) {
@@ -122,6 +127,7 @@ int TReportListModel::SetItemsChecked(const QList<int> &items, bool checked)
 
 void TReportListModel::SetAllChecked(bool checked)
 {
+    AssertOwnThread(this);
     if (FChecked.isEmpty())
         return;
     FChecked.fill(checked);
@@ -142,6 +148,7 @@ QList<int> TReportListModel::CheckedItems() const
 
 void TReportListModel::SetSortState(int state)
 {
+    AssertOwnThread(this);
     FSort = std::make_unique<TListSortState>(FCaptions, state);
     Resort();
 }
@@ -153,6 +160,7 @@ int TReportListModel::SortState() const
 
 void TReportListModel::ColumnClick(int column)
 {
+    AssertOwnThread(this);
     if (!FSort || column < 0 || column >= FCaptions.size())
         return;
     FSort->ColumnClick(column);
@@ -162,6 +170,7 @@ void TReportListModel::ColumnClick(int column)
 
 void TReportListModel::Resort()
 {
+    AssertOwnThread(this);
     if (!FSort || FSort->State() == 0 || FOrder.size() < 2)
         return;
     Reorder([this] { SortOrder(); });
@@ -196,6 +205,7 @@ void TReportListModel::SortOrder()
 
 void TReportListModel::BeginFill()
 {
+    AssertOwnThread(this);
     beginResetModel();
 }
 
@@ -213,6 +223,7 @@ void TReportListModel::EndFill(int itemCount)
 
 void TReportListModel::ItemChanged(int item)
 {
+    AssertOwnThread(this);
     const int row = RowOfItem(item);
     if (row >= 0)
         emit dataChanged(index(row, 0), index(row, int(FCaptions.size()) - 1));
@@ -221,6 +232,7 @@ void TReportListModel::ItemChanged(int item)
 void TReportListModel::UpdateItems(const QStringList &oldKeys, const QStringList &newKeys,
                                    const std::function<void()> &takeNewItems)
 {
+    AssertOwnThread(this);
     // Which new item each old one becomes; a key given twice pairs its occurrences in order.
     QMultiHash<QString, int> unmatched;
     for (int item = int(newKeys.size()) - 1; item >= 0; --item)

@@ -1,6 +1,7 @@
 #include "session/playersession.h"
 
 #include "app/backgroundtask.h"
+#include "common/ownthread.h"
 #include "app/messages.h"
 #include "app/settings.h"
 #include "app/userdialogs.h"
@@ -116,6 +117,7 @@ TPlayerSession::~TPlayerSession()
 
 bool TPlayerSession::Recognize()
 {
+    AssertOwnThread(this);
     Reset();
     if (FSettings)
         FLocator.UseDriveLock(*FSettings);
@@ -127,6 +129,7 @@ bool TPlayerSession::Recognize()
 
 bool TPlayerSession::StartRecognition()
 {
+    AssertOwnThread(this);
     if (FRecognition->Running())
         return false;
     if (FSettings)
@@ -170,6 +173,7 @@ void TPlayerSession::Stop()
 
 bool TPlayerSession::FindPlayer()
 {
+    AssertOwnThread(this);
     Reset();
     if (FSettings)
         FLocator.UseDriveLock(*FSettings);
@@ -182,6 +186,7 @@ bool TPlayerSession::FindPlayer()
 
 void TPlayerSession::Adopt(TRecognition recognition)
 {
+    AssertOwnThread(this);
     if (!recognition.FFound)
         return;
     Reset();
@@ -196,6 +201,7 @@ void TPlayerSession::Adopt(TRecognition recognition)
 
 void TPlayerSession::Reset()
 {
+    AssertOwnThread(this);
     const bool had = Connected();
     // Sites added or edited since the start are kept in the settings before the player goes.
     StoreNewsSites();
@@ -217,11 +223,13 @@ void TPlayerSession::Reset()
 
 void TPlayerSession::LoadPhotos()
 {
+    AssertOwnThread(this);
     SetPhotos(ReadPhotoDatabase(FPlayer));
 }
 
 void TPlayerSession::SetPhotos(std::shared_ptr<TArtworkDBLoader> photos)
 {
+    AssertOwnThread(this);
     if (photos && !photos->FWarning.isEmpty())
         FDialogs.Warning(photos->FWarning);
     FPhotos = photos ? std::move(photos) : std::make_shared<TArtworkDBLoader>();
@@ -231,6 +239,7 @@ void TPlayerSession::SetPhotos(std::shared_ptr<TArtworkDBLoader> photos)
 
 void TPlayerSession::LoadNotes()
 {
+    AssertOwnThread(this);
     FNotes = NoteCommands().LoadNoteList();
     FNotesLoaded = true;
     emit notesChanged();
@@ -248,6 +257,7 @@ TPimCommands TPlayerSession::PimCommands()
 
 void TPlayerSession::LoadContacts()
 {
+    AssertOwnThread(this);
     FContacts = PimCommands().LoadContactList();
     FContactsLoaded = true;
     emit contactsChanged();
@@ -255,6 +265,7 @@ void TPlayerSession::LoadContacts()
 
 void TPlayerSession::LoadEvents()
 {
+    AssertOwnThread(this);
     FEvents = PimCommands().LoadEventList();
     FEventsLoaded = true;
     emit calendarChanged();
@@ -262,6 +273,7 @@ void TPlayerSession::LoadEvents()
 
 void TPlayerSession::LoadTasks()
 {
+    AssertOwnThread(this);
     FTasks = PimCommands().LoadTaskList();
     FTasksLoaded = true;
     emit calendarChanged();
@@ -269,55 +281,65 @@ void TPlayerSession::LoadTasks()
 
 void TPlayerSession::LoadCalendar()
 {
+    AssertOwnThread(this);
     LoadEvents();
     LoadTasks();
 }
 
 bool TPlayerSession::DeleteNotes(const QList<TNoteRow> &rows)
 {
+    AssertOwnThread(this);
     return ThenReload([&] { return NoteCommands().DeleteSelectedNotes(rows); }, [this] { LoadNotes(); });
 }
 
 QString TPlayerSession::SaveContact(const QString &path, const TIpodVCF &record)
 {
+    AssertOwnThread(this);
     return ThenReload([&] { return PimCommands().SaveContact(path, record); }, [this] { LoadContacts(); });
 }
 
 QString TPlayerSession::SaveEvent(const QString &path, const TIpodVCal &record)
 {
+    AssertOwnThread(this);
     return ThenReload([&] { return PimCommands().SaveEvent(path, record); }, [this] { LoadEvents(); });
 }
 
 QString TPlayerSession::SaveTask(const QString &path, const TVTodoObj &record)
 {
+    AssertOwnThread(this);
     return ThenReload([&] { return PimCommands().SaveTask(path, record); }, [this] { LoadTasks(); });
 }
 
 bool TPlayerSession::DeleteContacts(const QStringList &files)
 {
+    AssertOwnThread(this);
     return ThenReload([&] { return PimCommands().DeleteSelectedContacts(files); },
                       [this] { LoadContacts(); });
 }
 
 bool TPlayerSession::DeleteEvents(const QStringList &files)
 {
+    AssertOwnThread(this);
     // A file holding events and to-dos goes whole: both lists are read again.
     return ThenReload([&] { return PimCommands().DeleteSelectedEvents(files); }, [this] { LoadCalendar(); });
 }
 
 bool TPlayerSession::DeleteTasks(const QStringList &files)
 {
+    AssertOwnThread(this);
     return ThenReload([&] { return PimCommands().DeleteSelectedTasks(files); }, [this] { LoadCalendar(); });
 }
 
 int TPlayerSession::DeleteExpired(TCalendarList list, const QStringList &files, TDateTime threshold)
 {
+    AssertOwnThread(this);
     return ThenReload([&] { return PimCommands().DeleteExpired(list, files, threshold); },
                       [this] { LoadCalendar(); });
 }
 
 int TPlayerSession::Import(TTextImporter &importer, const QStringList &paths, TImportKind kind)
 {
+    AssertOwnThread(this);
     importer.SetDevice(FPlayer);
     const std::function<void()> reload = kind == ikContact    ? std::function<void()>([this] { LoadContacts(); })
                                          : kind == ikCalendar ? std::function<void()>([this] { LoadCalendar(); })
@@ -327,17 +349,20 @@ int TPlayerSession::Import(TTextImporter &importer, const QStringList &paths, TI
 
 void TPlayerSession::NewsSitesEdited()
 {
+    AssertOwnThread(this);
     emit newsSitesChanged();
 }
 
 void TPlayerSession::StoreNewsSites()
 {
+    AssertOwnThread(this);
     if (FSettings)
         FNewsSites->StoreToSettings(FSettings->FSiteList);
 }
 
 void TPlayerSession::SetCopyReport(const TCopyReport &report)
 {
+    AssertOwnThread(this);
     FLastCopy = report;
     emit copyFinished(FLastCopy);
 }
