@@ -31,13 +31,13 @@ const TPlayerInfo &TCliDevice::Player() const
 void TCliDevice::FindPlayer()
 {
     if (!FSession->FindPlayer())
-        throw ESorvoError(TLagugae().GetText("MSG_RECG_FAL"));
+        throw ESorvoError(TLagugae::Shared().GetText("MSG_RECG_FAL"));
 }
 
 void TCliDevice::Locate()
 {
     if (!FSession->Recognize())
-        throw ESorvoError(TLagugae().GetText("MSG_RECG_FAL"));
+        throw ESorvoError(TLagugae::Shared().GetText("MSG_RECG_FAL"));
 }
 
 QString CliDestinationFolder(const QString &to)

@@ -81,7 +81,7 @@ int Download(TCliContext &context, TKiruIPodINI &settings, TNewsSiteModel &list)
     device.FindPlayer();
     const QString notes = device.Player().FNotesDir;
     if (!device.Player().FHasNotes || notes.isEmpty())
-        throw ESorvoError(TLagugae().GetText("MSG_RECG_FAL"));
+        throw ESorvoError(TLagugae::Shared().GetText("MSG_RECG_FAL"));
     TNewsDownloader downloader(settings, context.dialogs);
     TConsoleServices services;
     try {

@@ -17,8 +17,7 @@ int Run(TCliContext &context)
     context.Operands();
     const TCliPlayerFolders folders = LocatePlayerFolders(context);
     TConsoleServices services;
-    TLagugae messages;
-    TNoteCommands commands(RequireFolder(folders.FNotes), context.dialogs, &services, &messages);
+    TNoteCommands commands(RequireFolder(folders.FNotes), context.dialogs, &services, &TLagugae::Shared());
     const QList<TNoteRow> notes = commands.LoadNoteList();
     if (context.line.json) {
         // Sizes as numbers, for programs that read the listing.

@@ -78,6 +78,12 @@ TLagugae::TLagugae()
         FItems.AddText(QByteArray(entry.key), QString::fromUtf8(entry.text));
 }
 
+const TLagugae &TLagugae::Shared()
+{
+    static const TLagugae table;
+    return table;
+}
+
 QString TLagugae::GetText(const QByteArray &key) const
 {
     // The table holds the source texts; the caller gets them in the chosen language.

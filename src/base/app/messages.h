@@ -33,6 +33,9 @@ class TLagugae
 {
 public:
     TLagugae();
+    /// The one table of the program, built on first use (it holds the source texts and translates on
+    /// lookup, so it serves every language).
+    static const TLagugae &Shared();
     virtual ~TLagugae() = default;
     virtual QString GetText(const QByteArray &key) const;
 

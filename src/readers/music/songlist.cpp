@@ -122,7 +122,7 @@ QString TSongListData::Load(const TITBSongList &songs, IProgressRunner &progress
             BuildTree(&context);
         });
     SortTree();
-    return Format(TLagugae().GetText("MSG_LOAD_SONG"), {int(FRows.size())});
+    return Format(TLagugae::Shared().GetText("MSG_LOAD_SONG"), {int(FRows.size())});
 }
 
 void TSongListData::SortTree()

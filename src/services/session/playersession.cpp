@@ -98,7 +98,6 @@ auto ThenReload(TCommand command, const std::function<void()> &reload)
 TPlayerSession::TPlayerSession(IDriveTable &drives, IUserDialogs &dialogs, TKiruIPodINI *settings,
                                const QString &modelFile, QObject *parent)
     : QObject(parent), FDrives(drives), FDialogs(dialogs), FSettings(settings),
-      FMessages(std::make_unique<TLagugae>()),
       FLocator(drives, &dialogs, modelFile), FRecognition(new TBackgroundTask(this)),
       FSongs(std::make_shared<TITunesDBLoader>()), FArtwork(std::make_shared<TArtworkDBLoader>()),
       FPhotos(std::make_shared<TArtworkDBLoader>()), FNewsSites(new TNewsSiteModel(this))
@@ -247,12 +246,12 @@ void TPlayerSession::LoadNotes()
 
 TNoteCommands TPlayerSession::NoteCommands()
 {
-    return TNoteCommands(FPlayer.FNotesDir, FDialogs, FStatus, FMessages.get());
+    return TNoteCommands(FPlayer.FNotesDir, FDialogs, FStatus, &TLagugae::Shared());
 }
 
 TPimCommands TPlayerSession::PimCommands()
 {
-    return TPimCommands(FPlayer.FContactsDir, FPlayer.FCalendarsDir, FDialogs, FStatus, FMessages.get());
+    return TPimCommands(FPlayer.FContactsDir, FPlayer.FCalendarsDir, FDialogs, FStatus, &TLagugae::Shared());
 }
 
 void TPlayerSession::LoadContacts()

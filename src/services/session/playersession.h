@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/messages.h"
 #include "app/progress.h"
 #include "device/kiruipod.h"
 #include "device/playerinfo.h"
@@ -25,7 +26,7 @@ class TBackgroundTask;
 class IStatusLine;
 class IUserDialogs;
 class TKiruIPodINI;
-class TLagugae;
+
 
 /// What a recognition found: the player and the databases read from it.
 struct TRecognition
@@ -75,7 +76,7 @@ public:
     /// Status-line messages of the lists' loaders; none by default.
     void SetStatusLine(IStatusLine *status) { FStatus = status; }
     IStatusLine *StatusLine() const { return FStatus; }
-    const TLagugae &Messages() const { return *FMessages; }
+    const TLagugae &Messages() const { return TLagugae::Shared(); }
 
     // The player
     bool Connected() const { return FPlayer.Recognized(); }
@@ -186,7 +187,6 @@ private:
     IUserDialogs &FDialogs;
     TKiruIPodINI *FSettings;
     IStatusLine *FStatus = nullptr;
-    std::unique_ptr<TLagugae> FMessages;
     TKiruIPOD FLocator;
     TBackgroundTask *FRecognition; // a child of the session
     std::stop_source FStop;
