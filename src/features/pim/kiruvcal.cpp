@@ -13,19 +13,20 @@ QString TKiruCalendarFile::InvalidMarker() const
     return u"不正なVCARD Calenderファイルです"_s;
 }
 
-TKiruVCal::TKiruVCal(const QString &fileName)
+QStringList TKiruCalendarFile::Skeleton() const
+{
+    return {u"BEGIN:vcalender"_s, u"VERSION:2.0"_s, u"BEGIN:"_s + FComponent, u"END:"_s + FComponent,
+            u"END:vcalender"_s};
+}
+
+int TKiruCalendarFile::AnchorLine() const
+{
+    return FindProperty(u"begin"_s, FComponent);
+}
+
+TKiruVCal::TKiruVCal(const QString &fileName) : TKiruCalendarFile(u"vevent"_s)
 {
     Open(fileName);
-}
-
-QStringList TKiruVCal::Skeleton() const
-{
-    return {u"BEGIN:vcalender"_s, u"VERSION:2.0"_s, u"BEGIN:vevent"_s, u"END:vevent"_s, u"END:vcalender"_s};
-}
-
-int TKiruVCal::AnchorLine() const
-{
-    return FindProperty(u"begin"_s, u"vevent"_s);
 }
 
 namespace {

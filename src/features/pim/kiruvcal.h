@@ -16,14 +16,21 @@ struct TIpodVCal
     bool operator==(const TIpodVCal &) const = default;
 };
 
-/// Shared shape of the two calendar file kinds: UTF-8 values, "vcalender" block, empty values delete.
+/// Shared shape of the two calendar file kinds: UTF-8 values, a "vcalender" block around one
+/// component ("vevent" or "vtodo"), empty values delete.
 class TKiruCalendarFile : public TKiruPropertyStore
 {
 protected:
+    explicit TKiruCalendarFile(const QString &component) : FComponent(component) {}
+    QStringList Skeleton() const override;
+    int AnchorLine() const override;
     bool IsValid() const override;
     QString InvalidMarker() const override;
     bool IsUtf8() const override { return true; }
     bool EmptyValueDeletes() const override { return true; }
+
+private:
+    QString FComponent;
 };
 
 /// A vCalendar event file on the player.
@@ -34,8 +41,4 @@ public:
     explicit TKiruVCal(const QString &fileName);
     TIpodVCal GetRecord() const;
     void SetRecord(const TIpodVCal &record);
-
-protected:
-    QStringList Skeleton() const override;
-    int AnchorLine() const override;
 };

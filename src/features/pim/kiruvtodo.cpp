@@ -2,19 +2,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TKiruVTodo::TKiruVTodo(const QString &fileName)
+TKiruVTodo::TKiruVTodo(const QString &fileName) : TKiruCalendarFile(u"vtodo"_s)
 {
     Open(fileName);
-}
-
-QStringList TKiruVTodo::Skeleton() const
-{
-    return {u"BEGIN:vcalender"_s, u"VERSION:2.0"_s, u"BEGIN:vtodo"_s, u"END:vtodo"_s, u"END:vcalender"_s};
-}
-
-int TKiruVTodo::AnchorLine() const
-{
-    return FindProperty(u"begin"_s, u"vtodo"_s);
 }
 
 namespace {

@@ -21,8 +21,4 @@ public:
     TVTodoObj GetRecord() const;
     /// The deadline goes into both DTSTART and DTEND.
     void SetRecord(const TVTodoObj &record);
-
-protected:
-    QStringList Skeleton() const override;
-    int AnchorLine() const override;
 };
