@@ -297,22 +297,13 @@ void TKiruMP3TagReader::ReadId3v1(TTagSource &source, TMP3Tag &tag)
 
 void TKiruMP3TagReader::ReadId3v2(TTagSource &source, TMP3Tag &tag)
 {
-    const QByteArray header = source.Read(0, 10).toByteArray();
-    if (header.size() < 10)
+    const TId3v2Header header = ReadId3v2Header(source);
+    if (!header.FComplete)
         return;
-    const int version = quint8(header[3]);
-    const int flags = quint8(header[5]);
-    const qint64 tagSize = SynchsafeSize(QByteArrayView(header).sliced(6, 4));
+    const int version = header.FVersion;
+    const qint64 tagSize = header.FTagSize;
     tag.TagSize = qint32(tagSize);
-
-    qint64 pos = 10;
-    if (version >= 3 && (flags & 0x40)) {
-        // Extended header: in 2.3 a plain size without its own 4 bytes, in 2.4 synchsafe and inclusive.
-        if (version == 3)
-            pos += 4 + qint64(source.BigEndian32(10));
-        else
-            pos += SynchsafeSize(source.Read(10, 4));
-    }
+    qint64 pos = header.FFirstFrame;
 
     const qint64 fileSize = source.Size();
     while (pos <= tagSize && pos < fileSize) {

@@ -112,20 +112,12 @@ void TMPEGExtLoader::LoadFromData(QByteArrayView data)
 void TMPEGExtLoader::LoadFromSource(TTagSource &source)
 {
     FLyrics.clear();
-    const QByteArray header = source.Read(0, 10).toByteArray();
-    if (header.size() < 10 || !header.startsWith("ID3"))
+    const TId3v2Header header = ReadId3v2Header(source);
+    if (!header.FComplete || !header.FMarked)
         return;
-    const int version = quint8(header[3]);
-    const int flags = quint8(header[5]);
-    const qint64 tagSize = SynchsafeSize(QByteArrayView(header).sliced(6, 4));
-
-    qint64 pos = 10;
-    if (version >= 3 && (flags & 0x40)) {
-        if (version == 3)
-            pos += 4 + qint64(source.BigEndian32(10));
-        else
-            pos += SynchsafeSize(source.Read(10, 4));
-    }
+    const int version = header.FVersion;
+    const qint64 tagSize = header.FTagSize;
+    qint64 pos = header.FFirstFrame;
 
     const bool v22 = version < 3;
     const qint64 frameHeader = v22 ? 6 : 10;

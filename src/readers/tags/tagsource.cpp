@@ -2,6 +2,7 @@
 
 #include "common/format.h"
 #include "platform/readonlyfile.h"
+#include "tags/tagtext.h"
 
 #include <QtEndian>
 
@@ -92,4 +93,25 @@ quint64 TTagSource::LittleEndian64(qint64 pos)
     char b[8];
     ReadPadded(*this, pos, b, 8);
     return qFromLittleEndian<quint64>(b);
+}
+
+TId3v2Header ReadId3v2Header(TTagSource &source)
+{
+    TId3v2Header result;
+    const QByteArray header = source.Read(0, 10).toByteArray();
+    if (header.size() < 10)
+        return result;
+    result.FComplete = true;
+    result.FMarked = header.startsWith("ID3");
+    result.FVersion = quint8(header[3]);
+    result.FFlags = quint8(header[5]);
+    result.FTagSize = SynchsafeSize(QByteArrayView(header).sliced(6, 4));
+    if (result.FVersion >= 3 && (result.FFlags & 0x40)) {
+        // Extended header: in 2.3 a plain size without its own 4 bytes, in 2.4 synchsafe and inclusive.
+        if (result.FVersion == 3)
+            result.FFirstFrame += 4 + qint64(source.BigEndian32(10));
+        else
+            result.FFirstFrame += SynchsafeSize(source.Read(10, 4));
+    }
+    return result;
 }

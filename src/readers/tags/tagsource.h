@@ -53,3 +53,16 @@ private:
     std::unique_ptr<TReadOnlyFile> FFile; // empty for a memory source
     QByteArray FBuffer;                   // holds the window of a file source
 };
+
+/// The ID3v2 header at the start of a source: version, flags, the tag's size and where its first frame
+/// starts (after an extended header). FComplete is false when the source holds fewer than 10 bytes.
+struct TId3v2Header
+{
+    bool FComplete = false;
+    bool FMarked = false; // starts with "ID3"
+    int FVersion = 0;
+    int FFlags = 0;
+    qint64 FTagSize = 0;
+    qint64 FFirstFrame = 10;
+};
+TId3v2Header ReadId3v2Header(TTagSource &source);
