@@ -6,6 +6,7 @@
 #include "dialogs/guarded.h"
 #include "mainform/elidedpath.h"
 #include "music/copydestination.h"
+#include "session/copyresult.h"
 #include "ui_photocopyform.h"
 
 #include <QDir>
