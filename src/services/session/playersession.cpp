@@ -98,7 +98,7 @@ TPlayerSession::TPlayerSession(IDriveTable &drives, IUserDialogs &dialogs, TKiru
                                const QString &modelFile, QObject *parent)
     : QObject(parent), FDrives(drives), FDialogs(dialogs), FSettings(settings),
       FMessages(std::make_unique<TLagugae>()),
-      FLocator(drives, &dialogs, modelFile), FRecognition(new TBackgroundTask(this)),
+      FLocator(drives, modelFile), FRecognition(new TBackgroundTask(this)),
       FSongs(std::make_shared<TITunesDBLoader>()), FArtwork(std::make_shared<TArtworkDBLoader>()),
       FPhotos(std::make_shared<TArtworkDBLoader>()), FNewsSites(new TNewsSiteModel(this))
 {
