@@ -15,6 +15,7 @@
 #include "music/songsearch.h"
 #include "music/transferlog.h"
 #include "music/videocopy.h"
+#include "session/copyresult.h"
 #include "session/playersession.h"
 
 #include <QCoreApplication>

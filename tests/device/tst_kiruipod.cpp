@@ -1,9 +1,7 @@
 #include "app/settings.h"
-#include "app/userdialogs.h"
 #include "device/kiruipod.h"
 #include "fakedrivetable.h"
 #include "platform/drivetable.h"
-#include "scripteddialogs.h"
 
 #include "devicefixtures.h"
 #include "fixturefiles.h"
@@ -56,8 +54,7 @@ void TstKiruIPOD::firstPlayerWins()
     drives.Add(f, true);
     drives.Add(e, true);
     drives.Add(g, true);
-    TScriptedDialogs dialogs;
-    TKiruIPOD ipod(drives, &dialogs, Path(u"none.MCD"_s));
+    TKiruIPOD ipod(drives, Path(u"none.MCD"_s));
     QList<QPair<qint64, QString>> reports;
     ipod.SetOnProgress([&](qint64 pos, qint64 total, const QString &m) {
         if (total == 26)
@@ -77,7 +74,7 @@ void TstKiruIPOD::fixedDiskSkipped()
     QVERIFY(MakeIPod(dir.path() + u"/C"_s));
     TFakeDriveTable drives;
     drives.Add(dir.path() + u"/C"_s, false);
-    TKiruIPOD ipod(drives, nullptr, Path(u"none.MCD"_s));
+    TKiruIPOD ipod(drives, Path(u"none.MCD"_s));
     QVERIFY(!ipod.FindPlayer());
     QCOMPARE(ipod.ScanDrives(), QString());
 }
@@ -89,7 +86,7 @@ void TstKiruIPOD::driveLock()
     QVERIFY(MakeIPod(dir.path() + u"/E"_s) && MakeIPod(f, 2));
     TFakeDriveTable drives;
     drives.Add(dir.path() + u"/E"_s, true);
-    TKiruIPOD ipod(drives, nullptr, Path(u"none.MCD"_s));
+    TKiruIPOD ipod(drives, Path(u"none.MCD"_s));
     QList<QPair<qint64, qint64>> figures;
     ipod.SetOnProgress([&](qint64 pos, qint64 total, const QString &) {
         if (total != 0)
@@ -109,7 +106,7 @@ void TstKiruIPOD::namedDrivesBeatDriveLock()
     TFakeDriveTable drives;
     drives.Add(e, true);
     drives.FNamedByUser = true;
-    TKiruIPOD ipod(drives, nullptr, Path(u"none.MCD"_s));
+    TKiruIPOD ipod(drives, Path(u"none.MCD"_s));
     ipod.FLockPath = dir.path() + u"/elsewhere"_s;
     QVERIFY(ipod.FindPlayer());
     QCOMPARE(ipod.Player().FRoot, e + u'/');
@@ -134,7 +131,7 @@ void TstKiruIPOD::driveLockFromSettings()
     TKiruIPodINI settings(dir.path() + u"/Velmor.INI"_s);
     settings.FRecognize_MakeFolder = lockOn;
     settings.FDriveLockPath = dir.path() + u"/F"_s;
-    TKiruIPOD ipod(drives, nullptr, Path(u"none.MCD"_s));
+    TKiruIPOD ipod(drives, Path(u"none.MCD"_s));
     ipod.UseDriveLock(settings);
     QVERIFY(ipod.FindPlayer());
     QCOMPARE(ipod.Player().FRoot, dir.path() + u'/' + found + u'/');
@@ -147,7 +144,7 @@ void TstKiruIPOD::listFiles()
     QVERIFY(TouchFile(dir.path() + u"/Notes/sub/b.txt"_s));
     QVERIFY(TouchFile(dir.path() + u"/Notes/.hidden"_s));
     TFakeDriveTable drives;
-    TKiruIPOD ipod(drives, nullptr, Path(u"none.MCD"_s));
+    TKiruIPOD ipod(drives, Path(u"none.MCD"_s));
     QStringList files{u"kept"_s};
     QVERIFY(ipod.ListFiles(dir.path() + u"/Notes"_s, files));
     QCOMPARE(files, (QStringList{u"kept"_s, dir.path() + u"/Notes/.hidden"_s, dir.path() + u"/Notes/a.txt"_s,
@@ -161,7 +158,7 @@ void TstKiruIPOD::countEntriesCountsHidden()
     QTemporaryDir dir;
     QVERIFY(TouchFile(dir.path() + u"/f/.hidden"_s));
     TFakeDriveTable drives;
-    TKiruIPOD ipod(drives, nullptr, Path(u"none.MCD"_s));
+    TKiruIPOD ipod(drives, Path(u"none.MCD"_s));
     QCOMPARE(ipod.CountEntries(dir.path() + u"/f"_s), 1);
     QDir().mkpath(dir.path() + u"/f/sub"_s);
     QCOMPARE(ipod.CountEntries(dir.path() + u"/f/"_s), 2);
@@ -169,26 +166,28 @@ void TstKiruIPOD::countEntriesCountsHidden()
 
 void TstKiruIPOD::removeEmptyFolders_data()
 {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("agreed");
     QTest::addColumn<bool>("oldRemains");
-    QTest::addRow("no keeps it") << int(TDialogAnswer::No) << true;
-    QTest::addRow("yes removes it") << int(TDialogAnswer::Yes) << false;
+    QTest::addRow("no keeps it") << false << true;
+    QTest::addRow("yes removes it") << true << false;
 }
 
 void TstKiruIPOD::removeEmptyFolders()
 {
-    QFETCH(int, answer);
+    QFETCH(bool, agreed);
     QFETCH(bool, oldRemains);
     QTemporaryDir dir;
     const QString notes = dir.path() + u"/Notes"_s;
     QDir().mkpath(notes + u"/old"_s);
     QVERIFY(TouchFile(notes + u"/new/x.txt"_s));
     TFakeDriveTable drives;
-    TScriptedDialogs dialogs;
-    dialogs.FAnswers = {TDialogAnswer(answer)};
-    TKiruIPOD ipod(drives, &dialogs, Path(u"none.MCD"_s));
-    QVERIFY(ipod.RemoveEmptyFolders(notes));
-    QCOMPARE(dialogs.Texts(u"yesno"_s),
+    TKiruIPOD ipod(drives, Path(u"none.MCD"_s));
+    QStringList asked;
+    QVERIFY(ipod.RemoveEmptyFolders(notes, [&](const QString &folder) {
+        asked << TKiruIPOD::EmptyFolderQuestion(folder);
+        return agreed;
+    }));
+    QCOMPARE(asked,
              QStringList{u"フォルダ [ "_s + notes + u"/old ] が空ですので削除してもよろしいですか？"_s});
     QCOMPARE(QFileInfo::exists(notes + u"/old"_s), oldRemains);
     QVERIFY(QFileInfo::exists(notes + u"/new/x.txt"_s));
@@ -199,7 +198,7 @@ void TstKiruIPOD::driveInfoOfMissingFolder()
     QTemporaryDir dir;
     TFakeDriveTable drives;
     drives.Add(dir.path(), true, u"VOL"_s, 1000, 400);
-    TKiruIPOD ipod(drives, nullptr, Path(u"none.MCD"_s));
+    TKiruIPOD ipod(drives, Path(u"none.MCD"_s));
     const TDriveDataInfo there = ipod.GetDriveDataInfo(dir.path());
     QCOMPARE(there.total, 1000);
     QCOMPARE(there.free, 400);

@@ -243,7 +243,10 @@ void TstDialogs::logSave()
     TScriptedDialogs dialogs;
     TLogForm form(dialogs);
     TITBSongList songs;
-    form.Fill(songs, AddFailedSongs(songs, {-2, -1, -3}));
+    TCopyReport report = AddFailedSongs(songs, {-2, -1, -3});
+    report.FPlayerRoot = dir.filePath(u"player"_s);
+    QVERIFY(QDir(dir.path()).mkdir(u"player"_s));
+    form.Fill(songs, report);
     const QString path = dir.filePath(u"log.TXT"_s);
     dialogs.FFileAnswers = {{path}};
     form.SaveLogAs();
@@ -251,14 +254,22 @@ void TstDialogs::logSave()
     QCOMPARE(lines, (QStringList{u"1 :「曲A」(歌手A) - データファイルが存在しません"_s,
                                  u"2 :「曲B」(歌手B) - 何らかの理由でデータ転送できません"_s,
                                  u"3 :「曲C」(歌手C) - 出力先の容量が足りません"_s}));
-    QVERIFY(dialogs.FCalls.first().text.startsWith(u"ログファイルの保存|転送失敗ログ("_s));
+    // The dated name is proposed.
+    QCOMPARE(dialogs.Texts(u"save"_s),
+             QStringList{u"ログファイルの保存|"_s + TransferLogFileName(QDate::currentDate())});
 
     // A folder that cannot be written raises the write error.
     dialogs.FFileAnswers = {{dir.filePath(u"missing/log.TXT"_s)}};
     QVERIFY_THROWS_EXCEPTION(ESorvoError, form.SaveLogAs());
+    // Never into the player the songs came from.
+    dialogs.FFileAnswers = {{report.FPlayerRoot + u"/log.TXT"_s}};
+    QVERIFY_THROWS_EXCEPTION(ESorvoError, form.SaveLogAs());
+    QVERIFY(!QFileInfo::exists(report.FPlayerRoot + u"/log.TXT"_s));
     // Cancelled: nothing written.
+    QFile::remove(path);
     dialogs.FFileAnswers.clear();
     form.SaveLogAs();
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TstDialogs::messageBoxButtons_data()

@@ -11,6 +11,7 @@
 #include "platform/drivetable.h"
 #include "platform/mountwatcher.h"
 #include "recordingprogress.h"
+#include "scripteddialogs.h"
 #include "tabfixture.h"
 
 #include "artworkdbwriter.h"
@@ -107,6 +108,8 @@ private slots:
     void viewerSteps_data();
     void viewerSteps();
     void viewerKeysAndGeometry();
+    void viewerSaveCopy_data();
+    void viewerSaveCopy();
     void exportTwoAlbums();
     void exportCancelledAtSettings();
     void exportAsksBeforeMakingFolder();
@@ -360,6 +363,59 @@ void TstPhotoTab::viewerKeysAndGeometry()
     QCOMPARE(f.dialogs.FClipboardImage.width(), 160 + 102); // the second photo
     QCOMPARE(f.form->Settings().FPView_X, 40);
     QCOMPARE(f.form->Settings().FPView_Y, 30);
+}
+
+void TstPhotoTab::viewerSaveCopy_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QList<TDialogAnswer>>("answers");
+    QTest::addColumn<bool>("saved");
+    QTest::addRow("new file") << false << QList<TDialogAnswer>{} << true;
+    QTest::addRow("replace") << true << QList<TDialogAnswer>{TDialogAnswer::Ok} << true;
+    QTest::addRow("keep") << true << QList<TDialogAnswer>{TDialogAnswer::Cancel} << false;
+}
+
+void TstPhotoTab::viewerSaveCopy()
+{
+    QFETCH(bool, exists);
+    QFETCH(QList<TDialogAnswer>, answers);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(u"player/P.jpg"_s);
+    QVERIFY(WriteFixtureFile(source, EncodeJpeg(PatternImage(8, 8), 90)));
+    const QString folder = dir.filePath(u"out"_s);
+    QDir().mkpath(folder);
+    if (exists)
+        QVERIFY(WriteFixtureFile(folder + u"/P.jpg"_s, "old"));
+    TKiruIPodINI settings(dir.filePath(u"s.ini"_s));
+    settings.FPhotoCopy_Folder = u"/start"_s;
+    TScriptedDialogs dialogs;
+    dialogs.FAnswers = answers;
+    dialogs.FFileAnswers = {{folder}};
+    TPhotoForm viewer(settings, dialogs);
+    QVERIFY(viewer.OpenPhoto(source, 0, 1));
+    viewer.SaveCopy();
+    // The folder is asked for from the last one, and kept for next time.
+    QCOMPARE(dialogs.Texts(u"folder"_s), QStringList{u"/start"_s});
+    QCOMPARE(settings.FPhotoCopy_Folder, folder + u'/');
+    QCOMPARE(dialogs.Texts(u"okcancel"_s),
+             exists ? QStringList{u"同名のファイルが存在します。上書きしてもよろしいですか？"_s}
+                    : QStringList());
+    QCOMPARE(ReadFixtureFile(folder + u"/P.jpg"_s) == ReadFixtureFile(source), saved);
+    QCOMPARE(dialogs.Texts(u"information"_s),
+             saved ? QStringList{u"ファイル[ P.jpg ]を\" %1/ \"に転送しました"_s.arg(folder)}
+                   : QStringList());
+
+    // A copy that fails says so in a warning.
+    QFile::remove(source);
+    dialogs.FFileAnswers = {{folder}};
+    dialogs.FAnswers = {TDialogAnswer::Ok};
+    viewer.SaveCopy();
+    QVERIFY(dialogs.Texts(u"warning"_s).last().startsWith(u"ファイル[ P.jpg ]を転送できませんでした ("_s));
+    // Cancelled in the folder dialog: nothing asked, nothing said.
+    const qsizetype calls = dialogs.FCalls.size();
+    viewer.SaveCopy();
+    QCOMPARE(dialogs.FCalls.size(), calls + 1);
 }
 
 void TstPhotoTab::exportTwoAlbums()

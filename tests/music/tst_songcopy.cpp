@@ -18,6 +18,7 @@
 #include "platform/safefilewriter.h"
 #include "recordingprogress.h"
 #include "scripteddialogs.h"
+#include "session/copyresult.h"
 
 #include "fixturefiles.h"
 #include "recordingservices.h"

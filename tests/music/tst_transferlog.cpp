@@ -1,11 +1,9 @@
 #include "music/transferlog.h"
 
-#include "app/userdialogs.h"
 #include "common/japanese.h"
 #include "common/sorvoerror.h"
 #include "music/songdb.h"
 #include "platform/system.h"
-#include "scripteddialogs.h"
 
 #include "fixturefiles.h"
 #include "markingtranslator.h"
@@ -26,8 +24,8 @@ private slots:
     void threeFailedAmongTen();
     void proposedName_data();
     void proposedName();
-    void saveAs();
-    void unwritableFile();
+    void save_data();
+    void save();
     void translatedWindowKeepsFileTexts();
 };
 
@@ -114,33 +112,33 @@ void TstTransferLog::proposedName()
     QCOMPARE(actual, name);
 }
 
-void TstTransferLog::saveAs()
+void TstTransferLog::save_data()
 {
+    QTest::addColumn<QString>("file"); // below the temporary folder, whose "player" folder is the player
+    QTest::addColumn<bool>("written");
+    QTest::addRow("beside the player") << "log.TXT" << true;
+    QTest::addRow("never into the player the songs came from") << "player/log.TXT" << false;
+    QTest::addRow("folder missing") << "missing/folder/log.TXT" << false;
+}
+
+void TstTransferLog::save()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, written);
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"log.TXT"_s);
-    TScriptedDialogs dialogs;
+    const QString player = dir.filePath(u"player"_s);
+    QVERIFY(QDir(dir.path()).mkdir(u"player"_s));
+    const QString path = dir.filePath(file);
     const QList<TTransferLogRow> rows = TransferLogRows(TenSongs(), Report());
-    QVERIFY(!SaveTransferLogAs(rows, dialogs, QDate(2024, 5, 1), dir.path())); // cancelled
-    QVERIFY(!QFileInfo::exists(path));
-    dialogs.FFileAnswers = {{path}};
-    QVERIFY(SaveTransferLogAs(rows, dialogs, QDate(2024, 5, 1), dir.path()));
+    if (!written) {
+        QVERIFY_THROWS_EXCEPTION(ESorvoError, SaveTransferLog(rows, path, player));
+        QVERIFY(!QFileInfo::exists(path));
+        return;
+    }
+    SaveTransferLog(rows, path, player);
     const QByteArray bytes = ReadFixtureFile(path);
     QCOMPARE(bytes.count("\r\n"), 3);
     QVERIFY(bytes.startsWith(UnicodeToShiftJis(u"1 :「曲2」(歌手2) - データファイルが存在しません\r\n")));
-    QVERIFY(dialogs.Texts(u"save"_s).first().contains(u"転送失敗ログ("_s));
-    // Never into the player the songs came from.
-    const QString player = dir.filePath(u"player"_s);
-    QVERIFY(QDir(dir.path()).mkdir(u"player"_s));
-    dialogs.FFileAnswers = {{player + u"/log.TXT"_s}};
-    QVERIFY_THROWS_EXCEPTION(ESorvoError, SaveTransferLogAs(rows, dialogs, QDate(2024, 5, 1), dir.path(), player));
-    QVERIFY(!QFileInfo::exists(player + u"/log.TXT"_s));
-}
-
-void TstTransferLog::unwritableFile()
-{
-    QTemporaryDir dir;
-    QVERIFY_THROWS_EXCEPTION(ESorvoError, SaveTransferLog(TransferLogRows(TenSongs(), Report()),
-                                                          dir.filePath(u"missing/folder/log.TXT"_s)));
 }
 
 void TstTransferLog::translatedWindowKeepsFileTexts()

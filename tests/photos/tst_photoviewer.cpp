@@ -1,16 +1,14 @@
 #include "photos/photoviewer.h"
 
-#include "app/userdialogs.h"
 #include "photos/artworkdbloader.h"
 #include "photos/jpegio.h"
-#include "scripteddialogs.h"
 
 #include "artworkdbwriter.h"
 #include "fixturefiles.h"
 #include "photoplayer.h"
 
-#include <QTemporaryDir>
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -137,15 +135,15 @@ void TstPhotoViewer::open()
     const QString path = dir.filePath(file.isEmpty() ? u"gone.jpg"_s : file);
     if (!file.isEmpty())
         QVERIFY(WriteFixtureFile(path, bytes));
-    TScriptedDialogs dialogs;
-    TPhotoViewer viewer(dialogs);
-    QCOMPARE(viewer.OpenPhoto(path, 0, 1), opens);
+    TPhotoViewer viewer;
+    QString why;
+    QCOMPARE(viewer.OpenPhoto(path, 0, 1, &why), opens);
     if (opens) {
         QCOMPARE(viewer.FSizeText, u"30x20"_s);
         QCOMPARE(viewer.FFileName, path);
-        QVERIFY(dialogs.FCalls.isEmpty());
+        QVERIFY(why.isEmpty());
     } else {
-        QCOMPARE(dialogs.Texts(u"warning"_s), QStringList{message.arg(path)});
+        QCOMPARE(why, message.arg(path));
     }
 }
 
@@ -168,8 +166,7 @@ void TstPhotoViewer::rowsAndStepping()
     QCOMPARE(PhotoPathForRow(db, rows, 1), QString());
     QCOMPARE(PhotoPathForRow(db, rows, 3), QString());
 
-    TScriptedDialogs dialogs;
-    TPhotoViewer viewer(dialogs);
+    TPhotoViewer viewer;
     int selected = 0;
     viewer.FOnStep = [&](int direction, int &index) {
         const int wanted = selected + direction;
@@ -181,8 +178,10 @@ void TstPhotoViewer::rowsAndStepping()
     QVERIFY(viewer.OpenPhoto(PhotoPathForRow(db, rows, 0), 0, 3));
     QVERIFY(!viewer.FPriorEnabled);
     QVERIFY(viewer.FNextEnabled);
-    QVERIFY(!viewer.Step(false)); // nothing before the first row
-    QVERIFY(!viewer.Step(true));  // the second photo has no file: the picture stays
+    QString why;
+    QVERIFY(!viewer.Step(false, &why)); // nothing before the first row, and nothing to say
+    QVERIFY(!viewer.Step(true, &why));  // the second photo has no file: the picture stays
+    QVERIFY(why.isEmpty());
     QCOMPARE(viewer.FSizeText, u"20x10"_s);
     QVERIFY(viewer.Step(true));
     QCOMPARE(viewer.FSizeText, u"22x10"_s);
@@ -192,8 +191,7 @@ void TstPhotoViewer::rowsAndStepping()
 
 void TstPhotoViewer::render()
 {
-    TScriptedDialogs dialogs;
-    TPhotoViewer viewer(dialogs);
+    TPhotoViewer viewer;
     viewer.FPicture = QImage(1600, 1200, QImage::Format_RGB32);
     viewer.FPicture.fill(Qt::white);
     const QImage canvas = viewer.Render(QSize(644, 404));
@@ -209,52 +207,36 @@ void TstPhotoViewer::render()
 void TstPhotoViewer::saveCopy_data()
 {
     QTest::addColumn<bool>("exists");
-    QTest::addColumn<QList<TDialogAnswer>>("answers");
-    QTest::addColumn<bool>("saved");
-    QTest::addRow("new file") << false << QList<TDialogAnswer>{} << true;
-    QTest::addRow("replace") << true << QList<TDialogAnswer>{TDialogAnswer::Ok} << true;
-    QTest::addRow("keep") << true << QList<TDialogAnswer>{TDialogAnswer::Cancel} << false;
+    QTest::addRow("new file") << false;
+    QTest::addRow("replace") << true;
 }
 
 void TstPhotoViewer::saveCopy()
 {
     QFETCH(bool, exists);
-    QFETCH(QList<TDialogAnswer>, answers);
-    QFETCH(bool, saved);
     QTemporaryDir dir;
     const QString source = dir.filePath(u"player/P.jpg"_s);
     QVERIFY(WriteFixtureFile(source, EncodeJpeg(PatternImage(8, 8), 90)));
-    const QString folder = dir.filePath(u"out"_s);
+    const QString folder = dir.filePath(u"out/"_s);
     QDir().mkpath(folder);
     if (exists)
-        QVERIFY(WriteFixtureFile(folder + u"/P.jpg"_s, "old"));
-    TScriptedDialogs dialogs;
-    dialogs.FAnswers = answers;
-    dialogs.FFileAnswers = {{folder}};
-    TPhotoViewer viewer(dialogs);
+        QVERIFY(WriteFixtureFile(folder + u"P.jpg"_s, "old"));
+    TPhotoViewer viewer;
     QVERIFY(viewer.OpenPhoto(source, 0, 1));
-    QString exportFolder = u"/start"_s;
-    QCOMPARE(viewer.SaveCopy(exportFolder), saved);
-    QCOMPARE(exportFolder, folder + u'/');
-    QCOMPARE(dialogs.Texts(u"folder"_s), QStringList{u"/start"_s});
-    if (exists)
-        QCOMPARE(dialogs.Texts(u"okcancel"_s),
-                 QStringList{u"同名のファイルが存在します。上書きしてもよろしいですか？"_s});
-    QCOMPARE(ReadFixtureFile(folder + u"/P.jpg"_s) == ReadFixtureFile(source), saved);
-    if (saved)
-        QCOMPARE(dialogs.Texts(u"information"_s),
-                 QStringList{u"ファイル[ P.jpg ]を\" %1/ \"に転送しました"_s.arg(folder)});
-    QVERIFY(!QFileInfo::exists(folder + u"/P.jpg.part"_s));
+    QCOMPARE(viewer.CopyExists(folder), exists);
+    const TPhotoSaveResult saved = viewer.SaveCopy(folder);
+    QVERIFY(saved.FSaved);
+    QCOMPARE(saved.FMessage, u"ファイル[ P.jpg ]を\" %1 \"に転送しました"_s.arg(folder));
+    QCOMPARE(ReadFixtureFile(folder + u"P.jpg"_s), ReadFixtureFile(source));
+    QVERIFY(!QFileInfo::exists(folder + u"P.jpg.part"_s));
 
-    // A copy that fails says so instead of reporting success.
-    if (saved) {
-        QFile::remove(source);
-        dialogs.FFileAnswers = {{folder}};
-        dialogs.FAnswers = {TDialogAnswer::Ok};
-        QVERIFY(!viewer.SaveCopy(exportFolder));
-        QVERIFY(
-            dialogs.Texts(u"warning"_s).last().startsWith(u"ファイル[ P.jpg ]を転送できませんでした ("_s));
-    }
+    // A copy that fails says so instead of reporting success, and leaves the earlier copy whole.
+    QFile::remove(source);
+    const TPhotoSaveResult failed = viewer.SaveCopy(folder);
+    QVERIFY(!failed.FSaved);
+    QVERIFY(failed.FMessage.startsWith(u"ファイル[ P.jpg ]を転送できませんでした ("_s));
+    QVERIFY(QFileInfo::exists(folder + u"P.jpg"_s));
+    QVERIFY(!QFileInfo::exists(folder + u"P.jpg.part"_s));
 }
 
 QTEST_GUILESS_MAIN(TstPhotoViewer)

@@ -174,7 +174,9 @@ bool TNoteCommands::DeleteSelectedNotes(const QList<TNoteRow> &selected)
     for (const TNoteRow &row : selected)
         if (!DeleteFileForced(FullPath(row)))
             FDialogs.Warning(tr("ファイルの削除に失敗しました"));
-    RemoveEmptySubFolders(FNotesDir, FDialogs);
+    RemoveEmptySubFolders(FNotesDir, [this](const QString &folder) {
+        return FDialogs.AskYesNo(EmptySubFolderQuestion(folder)) == TDialogAnswer::Yes;
+    });
     return true;
 }
 

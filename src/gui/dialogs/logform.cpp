@@ -4,6 +4,7 @@
 #include "gui/dialogs/guarded.h"
 #include "ui_logform.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 TLogForm::TLogForm(IUserDialogs &dialogs, QWidget *parent)
@@ -33,7 +34,12 @@ QList<TTransferLogRow> TLogForm::Rows() const
 
 void TLogForm::SaveLogAs()
 {
-    SaveTransferLogAs(Rows(), FDialogs, QDate::currentDate(), {}, FPlayerRoot);
+    const QString path =
+        FDialogs.SaveFileName(QCoreApplication::translate("TransferLog", "ログファイルの保存"),
+                              QCoreApplication::translate("TransferLog", "ログテキストファイル(*.LOG)|*.LOG"),
+                              QStringLiteral("TXT"), TransferLogFileName(QDate::currentDate()));
+    if (!path.isEmpty())
+        SaveTransferLog(Rows(), path, FPlayerRoot);
 }
 
 void TTransferLogWindow::ShowTransferLog(const TCopyReport &report)

@@ -27,7 +27,8 @@ public:
     void Fill(const TITBSongList &songs, const TCopyReport &report);
     QList<TTransferLogRow> Rows() const;
 
-    /// Asks for a file and writes the rows; raises ESorvoError when it cannot write.
+    /// "ログを保存(&S)": asks for a file (proposing the dated name) and writes the rows; raises ESorvoError
+    /// when it cannot write there or the file lies inside the player.
     void SaveLogAs();
 
 private:

@@ -7,6 +7,7 @@
 #include "gui/mainform/elidedpath.h"
 #include "music/copydestination.h"
 #include "platform/drivetable.h"
+#include "session/copyresult.h"
 #include "ui_songcopycfgform.h"
 
 #include <QButtonGroup>

@@ -367,7 +367,9 @@ void TSongTab::FindSongs()
                 ? SearchArtists(data, form.Ticks(), &Status())
                 : SearchSongs(data, settings.FText, TSongFindType(settings.FSongFind_Type), &Status());
         // The message counts the songs the search newly checked.
-        ReportSearchResult(FModel->CheckItems(found), Status(), Dialogs());
+        const QString text = SearchResultText(FModel->CheckItems(found));
+        Status().SetStatusText(text);
+        Dialogs().Information(text);
     }
     UpdateSongSelection();
 }

@@ -6,6 +6,7 @@
 #include "gui/dialogs/guarded.h"
 #include "gui/mainform/elidedpath.h"
 #include "music/copydestination.h"
+#include "session/copyresult.h"
 #include "ui_photocopyform.h"
 
 #include <QDir>

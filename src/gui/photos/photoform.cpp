@@ -1,9 +1,12 @@
 #include "gui/photos/photoform.h"
 
 #include "app/settings.h"
+#include "app/userdialogs.h"
+#include "common/paths.h"
 #include "gui/dialogs/guarded.h"
 #include "ui_photoform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,8 +16,7 @@
 #include <QStyle>
 
 TPhotoForm::TPhotoForm(TKiruIPodINI &settings, IUserDialogs &dialogs, QWidget *parent)
-    : QDialog(parent), FUi(std::make_unique<Ui::TPhotoForm>()), FSettings(settings), FDialogs(dialogs),
-      FViewer(dialogs)
+    : QDialog(parent), FUi(std::make_unique<Ui::TPhotoForm>()), FSettings(settings), FDialogs(dialogs)
 {
     FUi->setupUi(this);
     FUi->Button_Close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -62,8 +64,11 @@ TPhotoForm::~TPhotoForm() = default;
 
 bool TPhotoForm::OpenPhoto(const QString &path, int index, int count)
 {
-    if (!FViewer.OpenPhoto(path, index, count))
+    QString why;
+    if (!FViewer.OpenPhoto(path, index, count, &why)) {
+        FDialogs.Warning(why);
         return false;
+    }
     ShowState();
     FUi->PaintBox->update();
     return true;
@@ -86,20 +91,35 @@ QString TPhotoForm::StatusText(int panel) const
 
 void TPhotoForm::StepPhoto(bool next)
 {
-    if (FViewer.Step(next)) {
+    QString why;
+    if (FViewer.Step(next, &why)) {
         ShowState();
         FUi->PaintBox->update();
+    } else if (!why.isEmpty()) {
+        FDialogs.Warning(why);
     }
 }
 
 void TPhotoForm::SaveCopy()
 {
-    FViewer.SaveCopy(FSettings.FPhotoCopy_Folder);
+    QString folder = FSettings.FPhotoCopy_Folder;
+    if (!FDialogs.BrowseForFolder(folder))
+        return;
+    FSettings.FPhotoCopy_Folder = NormalizeFolder(folder);
+    if (FViewer.CopyExists(FSettings.FPhotoCopy_Folder) &&
+        FDialogs.AskOkCancel(QCoreApplication::translate(
+            "TPhotoViewer", "同名のファイルが存在します。上書きしてもよろしいですか？")) != TDialogAnswer::Ok)
+        return;
+    const TPhotoSaveResult result = FViewer.SaveCopy(FSettings.FPhotoCopy_Folder);
+    if (result.FSaved)
+        FDialogs.Information(result.FMessage);
+    else
+        FDialogs.Warning(result.FMessage);
 }
 
 void TPhotoForm::CopyToClipboard()
 {
-    FViewer.CopyToClipboard();
+    FDialogs.SetClipboardImage(FViewer.FPicture);
 }
 
 bool TPhotoForm::eventFilter(QObject *watched, QEvent *event)

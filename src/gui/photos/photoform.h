@@ -9,6 +9,7 @@
 namespace Ui {
 class TPhotoForm;
 }
+class IUserDialogs;
 class QLabel;
 class TKiruIPodINI;
 
@@ -26,6 +27,8 @@ public:
     bool OpenPhoto(const QString &path, int index, int count);
     /// Tag 0 steps to the previous photo, tag 1 to the next.
     void StepPhoto(bool next);
+    /// "ファイルに保存する": asks for a folder (starting at the last one, which keeps the choice) and copies
+    /// the file there, asking before replacing one; says what became of it.
     void SaveCopy();
     void CopyToClipboard();
 

@@ -1,7 +1,6 @@
 #include "device/kiruipod.h"
 
 #include "app/settings.h"
-#include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/paths.h"
 #include "platform/drivetable.h"
@@ -11,8 +10,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TKiruIPOD::TKiruIPOD(IDriveTable &drives, IUserDialogs *dialogs, const QString &modelFile)
-    : FChecker(drives, modelFile), FDrives(drives), FDialogs(dialogs)
+TKiruIPOD::TKiruIPOD(IDriveTable &drives, const QString &modelFile)
+    : FChecker(drives, modelFile), FDrives(drives)
 {}
 
 void TKiruIPOD::SetOnProgress(TProgressEvent event)
@@ -96,7 +95,14 @@ int TKiruIPOD::CountEntries(const QString &folder)
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size());
 }
 
-bool TKiruIPOD::RemoveEmptyFolders(const QString &folderPath)
+QString TKiruIPOD::EmptyFolderQuestion(const QString &folder)
+{
+    return Format(tr("フォルダ [ %s ] が空ですので削除してもよろしいですか？"),
+                  {QDir::toNativeSeparators(folder)});
+}
+
+bool TKiruIPOD::RemoveEmptyFolders(const QString &folderPath,
+                                   const std::function<bool(const QString &folder)> &confirm)
 {
     const QString folder = AddPathDelim(folderPath);
     const QFileInfoList entries = QDir(folder).entryInfoList(
@@ -104,13 +110,11 @@ bool TKiruIPOD::RemoveEmptyFolders(const QString &folderPath)
     for (const QFileInfo &entry : entries) {
         if (entry.isSymLink() || CountEntries(entry.filePath()) != 0)
             continue;
-        const QString shown = QDir::toNativeSeparators(entry.filePath());
-        if (!FDialogs ||
-            FDialogs->AskYesNo(Format(tr("フォルダ [ %s ] が空ですので削除してもよろしいですか？"),
-                                      {shown})) != TDialogAnswer::Yes)
+        if (!confirm || !confirm(entry.filePath()))
             continue;
         if (!QDir().rmdir(entry.filePath()))
-            throw EIPODError(Format(tr("フォルダ[ %s ]の削除に失敗しました"), {shown}));
+            throw EIPODError(Format(tr("フォルダ[ %s ]の削除に失敗しました"),
+                                    {QDir::toNativeSeparators(entry.filePath())}));
     }
     return true;
 }

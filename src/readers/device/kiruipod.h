@@ -8,8 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class IDriveTable;
-class IUserDialogs;
 class TKiruIPodINI;
 
 /// Removing an empty folder on the player failed.
@@ -39,8 +40,7 @@ class TKiruIPOD
     Q_DECLARE_TR_FUNCTIONS(TKiruIPOD)
 
 public:
-    TKiruIPOD(IDriveTable &drives, IUserDialogs *dialogs,
-              const QString &modelFile = TMPlayerChecker::DefaultModelFile());
+    explicit TKiruIPOD(IDriveTable &drives, const QString &modelFile = TMPlayerChecker::DefaultModelFile());
 
     /// Takes the stored drive lock: when the settings switch it on, only that folder is tested.
     void UseDriveLock(const TKiruIPodINI &settings);
@@ -55,8 +55,11 @@ public:
     bool ListFiles(const QString &folder, QStringList &list);
     /// Files and sub-folders directly inside the folder, hidden ones included.
     int CountEntries(const QString &folder);
-    /// Offers every empty direct sub-folder for removal; raises EIPODError when one cannot be removed.
-    bool RemoveEmptyFolders(const QString &folder);
+    /// Removes every empty direct sub-folder that `confirm` agrees to (asked per folder, in name order);
+    /// raises EIPODError when one cannot be removed.
+    bool RemoveEmptyFolders(const QString &folder, const std::function<bool(const QString &folder)> &confirm);
+    /// The question asked before an empty folder is removed.
+    static QString EmptyFolderQuestion(const QString &folder);
     TDriveDataInfo GetDriveDataInfo(const QString &path) const;
 
     /// Hands the reporter on to the device record.
@@ -75,5 +78,4 @@ public:
 private:
     void Report(qint64 position, qint64 total, const QString &message);
     IDriveTable &FDrives;
-    IUserDialogs *FDialogs;
 };

@@ -1,6 +1,5 @@
 #include "device/playerfiles.h"
 
-#include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/paths.h"
 #include "common/sorvoerror.h"
@@ -57,7 +56,14 @@ void MakePlayerFolder(const QString &folder, const QString &root)
             Format(QCoreApplication::translate("PlayerFiles", "フォルダ[ %s ]を作成できません"), {shown}));
 }
 
-void RemoveEmptySubFolders(const QString &folder, IUserDialogs &dialogs)
+QString EmptySubFolderQuestion(const QString &folder)
+{
+    return Format(
+        QCoreApplication::translate("PlayerFiles", "フォルダ [ %s ] が空ですので削除してもよろしいですか？"),
+        {QDir::toNativeSeparators(folder)});
+}
+
+void RemoveEmptySubFolders(const QString &folder, const std::function<bool(const QString &folder)> &confirm)
 {
     const QDir base(folder);
     for (const QFileInfo &sub :
@@ -66,14 +72,11 @@ void RemoveEmptySubFolders(const QString &folder, IUserDialogs &dialogs)
             !QDir(sub.filePath())
                  .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
             continue;
-        const QString shown = QDir::toNativeSeparators(sub.filePath());
-        if (dialogs.AskYesNo(
-                Format(QCoreApplication::translate("PlayerFiles",
-                                                   "フォルダ [ %s ] が空ですので削除してもよろしいですか？"),
-                       {shown})) != TDialogAnswer::Yes)
+        if (!confirm(sub.filePath()))
             continue;
         if (!base.rmdir(sub.fileName()))
-            throw ESorvoError(Format(
-                QCoreApplication::translate("PlayerFiles", "フォルダ[ %s ]の削除に失敗しました"), {shown}));
+            throw ESorvoError(
+                Format(QCoreApplication::translate("PlayerFiles", "フォルダ[ %s ]の削除に失敗しました"),
+                       {QDir::toNativeSeparators(sub.filePath())}));
     }
 }

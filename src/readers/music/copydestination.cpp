@@ -1,6 +1,5 @@
 #include "music/copydestination.h"
 
-#include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/paths.h"
 #include "common/sorvoerror.h"
@@ -139,18 +138,4 @@ TFolderCheck CheckDestinationFolder(const QString &folder, const IDriveTable &dr
     return {true,
             Format(QCoreApplication::translate("TCopyDestination", "このフォルダは存在しません (%d MB空き)"),
                    {megabytes})};
-}
-
-bool ConfirmDestinationFolder(const QString &folder, IUserDialogs &dialogs)
-{
-    if (QFileInfo(folder).isDir())
-        return true;
-    const TDialogAnswer answer = dialogs.AskYesNo(
-        Format(QCoreApplication::translate("TCopyDestination",
-                                           "フォルダ[ %s ]は存在しません。作成してもよろしいですか？"),
-               {QDir::toNativeSeparators(folder)}));
-    if (answer == TDialogAnswer::No)
-        return false;
-    QDir().mkpath(folder);
-    return true;
 }

@@ -8,7 +8,6 @@
 #include <sys/types.h>
 
 class IDriveTable;
-class IUserDialogs;
 
 /// The destination folder of one copy run. It is made once at the start, every folder a copy creates or
 /// enters below it is checked after resolving links (a link into the player is refused before anything
@@ -63,6 +62,3 @@ struct TFolderCheck
 /// Checks a destination folder text: its drive (the file system of its nearest existing folder), the free
 /// space there and whether the folder itself exists.
 TFolderCheck CheckDestinationFolder(const QString &folder, const IDriveTable &drives);
-/// OK in the settings window: true when the folder exists, or the user agreed to create it and it was made
-/// (or at least attempted); false when the user said No.
-bool ConfirmDestinationFolder(const QString &folder, IUserDialogs &dialogs);

@@ -1,7 +1,6 @@
 #include "music/songsearch.h"
 
 #include "app/statusline.h"
-#include "app/userdialogs.h"
 #include "common/format.h"
 #include "music/songlist.h"
 
@@ -114,11 +113,4 @@ QString SearchResultText(int count)
     if (count > 0)
         return QCoreApplication::translate("SongSearch", "%n 曲をチェック項目に追加しました", nullptr, count);
     return QCoreApplication::translate("SongSearch", "該当する曲はありませんでした");
-}
-
-void ReportSearchResult(int count, IStatusLine &status, IUserDialogs &dialogs)
-{
-    const QString text = SearchResultText(count);
-    status.SetStatusText(text);
-    dialogs.Information(text);
 }

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 class IStatusLine;
-class IUserDialogs;
 class TSongListData;
 
 /// Field a keyword search looks at.
@@ -36,5 +35,3 @@ QList<TArtistTick> ArtistTicks(const TSongListData &list);
 /// "%d 曲をチェック項目に追加しました" with the songs a search newly checked, or
 /// "該当する曲はありませんでした" for 0.
 QString SearchResultText(int count);
-/// Shows the result in the status line and in an information box.
-void ReportSearchResult(int count, IStatusLine &status, IUserDialogs &dialogs);

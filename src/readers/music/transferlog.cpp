@@ -1,6 +1,5 @@
 #include "music/transferlog.h"
 
-#include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/japanese.h"
 #include "common/paths.h"
@@ -143,26 +142,13 @@ QString TransferLogFileName(const QDate &date)
     return Format(u"転送失敗ログ(%s).TXT"_s, {shortDate});
 }
 
-void SaveTransferLog(const QList<TTransferLogRow> &rows, const QString &path)
+void SaveTransferLog(const QList<TTransferLogRow> &rows, const QString &path, const QString &playerRoot)
 {
+    RefuseFileInPlayer(path, playerRoot);
     QByteArray bytes;
     for (const QString &line : TransferLogLines(rows)) {
         bytes += UnicodeToShiftJis(line);
         bytes += "\r\n";
     }
     SaveFileOrThrow(path, bytes);
-}
-
-bool SaveTransferLogAs(const QList<TTransferLogRow> &rows, IUserDialogs &dialogs, const QDate &today,
-                       const QString &folder, const QString &playerRoot)
-{
-    const QString path =
-        dialogs.SaveFileName(QCoreApplication::translate("TransferLog", "ログファイルの保存"),
-                             QCoreApplication::translate("TransferLog", "ログテキストファイル(*.LOG)|*.LOG"),
-                             u"TXT"_s, AddPathDelim(folder) + TransferLogFileName(today));
-    if (path.isEmpty())
-        return false;
-    RefuseFileInPlayer(path, playerRoot);
-    SaveTransferLog(rows, path);
-    return true;
 }

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-class IUserDialogs;
 class TITBSongList;
 
 /// One row of the transfer failure log.
@@ -31,12 +30,9 @@ QList<TTransferLogRow> TransferLogRows(const TITBSongList &songs, const TCopyRep
 QStringList TransferLogLines(const QList<TTransferLogRow> &rows);
 /// "転送失敗ログ(%s).TXT" with the short date, its "/" turned into "-" so that it stays one file name.
 QString TransferLogFileName(const QDate &date);
-/// Writes the lines in Shift-JIS with CR LF; raises ESorvoError when the file cannot be written.
-void SaveTransferLog(const QList<TTransferLogRow> &rows, const QString &path);
-/// "ログを保存(&S)": asks for the file (proposing `folder` + the dated name) and saves; false when cancelled.
-/// A file inside the player is refused (ESorvoError).
-bool SaveTransferLogAs(const QList<TTransferLogRow> &rows, IUserDialogs &dialogs, const QDate &today,
-                       const QString &folder = {}, const QString &playerRoot = {});
+/// Writes the lines in Shift-JIS with CR LF; raises ESorvoError when the file cannot be written, or when
+/// it lies inside the player at `playerRoot` (which the songs came from).
+void SaveTransferLog(const QList<TTransferLogRow> &rows, const QString &path, const QString &playerRoot = {});
 
 /// The transfer log window's list: a row for every entry whose copy failed, pointing at the entry.
 class TTransferLogModel : public TReportListModel

@@ -1,6 +1,5 @@
 #include "photos/photoviewer.h"
 
-#include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/paths.h"
 #include "photos/artworkdbloader.h"
@@ -61,10 +60,11 @@ QString PhotoPathForRow(const TArtworkDBLoader &photos, const QStringList &rowId
     return TrimPathDelim(photos.FBaseDir) + item->FFullFileName;
 }
 
-bool TPhotoViewer::OpenPhoto(const QString &path, int index, int count)
+bool TPhotoViewer::OpenPhoto(const QString &path, int index, int count, QString *why)
 {
     if (!QFileInfo::exists(path)) {
-        FDialogs.Warning(Format(tr("ファイル[ %s ]は存在しません"), {QDir::toNativeSeparators(path)}));
+        if (why)
+            *why = Format(tr("ファイル[ %s ]は存在しません"), {QDir::toNativeSeparators(path)});
         return false;
     }
     const QString extension = QFileInfo(path).suffix().toLower();
@@ -75,7 +75,8 @@ bool TPhotoViewer::OpenPhoto(const QString &path, int index, int count)
         picture = LoadJpeg(path);
     // A file that does not decode is no more showable than an unknown kind.
     if (picture.isNull()) {
-        FDialogs.Warning(tr("対応できないファイル形式です"));
+        if (why)
+            *why = tr("対応できないファイル形式です");
         return false;
     }
     FPicture = picture.convertToFormat(QImage::Format_RGB32);
@@ -88,7 +89,7 @@ bool TPhotoViewer::OpenPhoto(const QString &path, int index, int count)
     return true;
 }
 
-bool TPhotoViewer::Step(bool next)
+bool TPhotoViewer::Step(bool next, QString *why)
 {
     if (!FOnStep)
         return false;
@@ -96,7 +97,7 @@ bool TPhotoViewer::Step(bool next)
     const QString path = FOnStep(next ? 1 : -1, index);
     if (path.isEmpty())
         return false;
-    return OpenPhoto(path, index, FCount);
+    return OpenPhoto(path, index, FCount, why);
 }
 
 QImage TPhotoViewer::Render(QSize scrollBox) const
@@ -116,18 +117,15 @@ QImage TPhotoViewer::Render(QSize scrollBox) const
     return canvas;
 }
 
-bool TPhotoViewer::SaveCopy(QString &exportFolder)
+bool TPhotoViewer::CopyExists(const QString &folder) const
 {
-    QString folder = exportFolder;
-    if (!FDialogs.BrowseForFolder(folder))
-        return false;
-    exportFolder = NormalizeFolder(folder);
+    return QFileInfo::exists(folder + QFileInfo(FFileName).fileName());
+}
+
+TPhotoSaveResult TPhotoViewer::SaveCopy(const QString &folder) const
+{
     const QString name = QFileInfo(FFileName).fileName();
-    const QString target = exportFolder + name;
-    if (QFileInfo::exists(target) &&
-        FDialogs.AskOkCancel(tr("同名のファイルが存在します。上書きしてもよろしいですか？")) !=
-            TDialogAnswer::Ok)
-        return false;
+    const QString target = folder + name;
     // Copied beside the target and renamed over it, so a failed copy leaves an existing file whole.
     const QString partial = target + u".part"_s;
     QFile::remove(partial);
@@ -137,16 +135,9 @@ bool TPhotoViewer::SaveCopy(QString &exportFolder)
         error = errno;
     if (error != 0) {
         QFile::remove(partial);
-        FDialogs.Warning(
-            Format(tr("ファイル[ %s ]を転送できませんでした (%s)"), {name, SystemErrorText(error)}));
-        return false;
+        return {false,
+                Format(tr("ファイル[ %s ]を転送できませんでした (%s)"), {name, SystemErrorText(error)})};
     }
-    FDialogs.Information(
-        Format(tr("ファイル[ %s ]を\" %s \"に転送しました"), {name, QDir::toNativeSeparators(exportFolder)}));
-    return true;
-}
-
-void TPhotoViewer::CopyToClipboard()
-{
-    FDialogs.SetClipboardImage(FPicture);
+    return {true,
+            Format(tr("ファイル[ %s ]を\" %s \"に転送しました"), {name, QDir::toNativeSeparators(folder)})};
 }

@@ -9,7 +9,6 @@
 
 #include <functional>
 
-class IUserDialogs;
 class TArtworkDBLoader;
 
 /// Where a pw × ph picture is drawn in a W × H canvas, proportions kept; empty when nothing can be drawn.
@@ -17,6 +16,13 @@ QRect PhotoFitRect(int pictureWidth, int pictureHeight, int canvasWidth, int can
 
 /// The full-size file of a grid row's photo (row texts are image ids); empty when it has none.
 QString PhotoPathForRow(const TArtworkDBLoader &photos, const QStringList &rowIds, int row);
+
+/// What became of a saved copy: the message tells it, as information when saved, as a warning when not.
+struct TPhotoSaveResult
+{
+    bool FSaved = false;
+    QString FMessage;
+};
 
 /// The photo viewer without its window: the loaded picture, the fitted drawing, stepping and saving.
 class TPhotoViewer
@@ -28,18 +34,18 @@ public:
     /// is none) and sets `index` to its row.
     using TStepCallback = std::function<QString(int direction, int &index)>;
 
-    explicit TPhotoViewer(IUserDialogs &dialogs) : FDialogs(dialogs) {}
-
-    /// Loads a BMP or JPEG file; false (after a message) when it is missing or not a supported picture.
-    bool OpenPhoto(const QString &path, int index, int count);
-    /// Steps to the previous (`next` false) or next photo; false when there is none or it cannot be shown.
-    bool Step(bool next);
+    /// Loads a BMP or JPEG file; false when it is missing or not a supported picture, `why` (may be null)
+    /// then receiving the message.
+    bool OpenPhoto(const QString &path, int index, int count, QString *why = nullptr);
+    /// Steps to the previous (`next` false) or next photo; false when there is none (`why` left empty) or it
+    /// cannot be shown (`why` receives the message).
+    bool Step(bool next, QString *why = nullptr);
     /// The black canvas of a scroll box of the given size with the picture fitted into it.
     QImage Render(QSize scrollBox) const;
-    /// "ファイルに保存する": asks for a folder (starting at `exportFolder`, which receives the choice) and
-    /// copies the file there, asking before replacing one. False when cancelled or the copy failed.
-    bool SaveCopy(QString &exportFolder);
-    void CopyToClipboard();
+    /// True when `folder` (with its trailing "/") already holds a file of the photo's name.
+    bool CopyExists(const QString &folder) const;
+    /// "ファイルに保存する": copies the file into `folder`, replacing one of the same name.
+    TPhotoSaveResult SaveCopy(const QString &folder) const;
 
     QImage FPicture;
     QString FFileName;
@@ -49,7 +55,4 @@ public:
     int FIndex = 0;
     int FCount = 0;
     TStepCallback FOnStep;
-
-private:
-    IUserDialogs &FDialogs;
 };

@@ -25,3 +25,7 @@ void FinishCopy(const TCopyReport &report, const QString &folder, IStatusLine &s
 /// opened after a run that went to its end and wrote something.
 void FinishPhotoExport(const TPhotoExportResult &result, const QString &folder, IStatusLine &status,
                        IUserDialogs &dialogs);
+
+/// OK in a copy's settings: true when the destination folder exists, or the user agreed to create it and it
+/// was made (or at least attempted); false when the user said No.
+bool ConfirmDestinationFolder(const QString &folder, IUserDialogs &dialogs);

@@ -98,7 +98,7 @@ auto ThenReload(TCommand command, const std::function<void()> &reload)
 TPlayerSession::TPlayerSession(IDriveTable &drives, IUserDialogs &dialogs, TKiruIPodINI *settings,
                                const QString &modelFile, QObject *parent)
     : QObject(parent), FDrives(drives), FDialogs(dialogs), FSettings(settings),
-      FLocator(drives, &dialogs, modelFile), FRecognition(new TBackgroundTask(this)),
+      FLocator(drives, modelFile), FRecognition(new TBackgroundTask(this)),
       FSongs(std::make_shared<TITunesDBLoader>()), FArtwork(std::make_shared<TArtworkDBLoader>()),
       FPhotos(std::make_shared<TArtworkDBLoader>()), FNewsSites(new TNewsSiteModel(this))
 {
