@@ -7,7 +7,7 @@
 #include "common/format.h"
 #include "common/paths.h"
 #include "common/sorvoerror.h"
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 #include "music/itunesdbloader.h"
 #include "music/playlistfile.h"
 #include "music/songcopy.h"

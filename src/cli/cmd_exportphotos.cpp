@@ -5,7 +5,7 @@
 #include "common/format.h"
 #include "common/paths.h"
 #include "common/sorvoerror.h"
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 #include "photos/photoexport.h"
 #include "session/playersession.h"
 

@@ -3,7 +3,7 @@
 #include "cli/clicommand.h"
 #include "cli/cliplayer.h"
 #include "common/sorvoerror.h"
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 #include "photos/artworkdbloader.h"
 #include "platform/safefilewriter.h"
 #include "session/playersession.h"

@@ -1,5 +1,5 @@
 #include "common/namelength.h"
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 #include "music/songcopy.h"
 #include "platform/filecopy.h"
 
@@ -8,7 +8,7 @@
 #include "common/paths.h"
 #include "common/sorvoerror.h"
 #include "fakedrivetable.h"
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 #include "music/itunesdbloader.h"
 #include "music/itxmakelibrary.h"
 #include "music/transferlog.h"

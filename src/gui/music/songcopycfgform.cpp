@@ -5,7 +5,7 @@
 #include "common/paths.h"
 #include "gui/dialogs/guarded.h"
 #include "gui/mainform/elidedpath.h"
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 #include "platform/drivetable.h"
 #include "session/copyresult.h"
 #include "ui_songcopycfgform.h"

@@ -8,7 +8,7 @@
 #include "common/sorvoerror.h"
 #include "device/kiruipod.h"
 #include "device/specvalues.h"
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 #include "music/itunesdbloader.h"
 #include "photos/artworkdbloader.h"
 

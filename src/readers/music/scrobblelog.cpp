@@ -4,7 +4,7 @@
 #include "common/datetime.h"
 #include "common/sorvoerror.h"
 #include "common/textutils.h"
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 #include "music/itunesdbloader.h"
 #include "music/playcounts.h"
 #include "music/songdb.h"

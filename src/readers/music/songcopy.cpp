@@ -6,7 +6,7 @@
 #include "common/paths.h"
 #include "common/sorvoerror.h"
 #include "common/windowsnames.h"
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 #include "music/copysource.h"
 #include "music/itxmakelibrary.h"
 #include "music/songdb.h"

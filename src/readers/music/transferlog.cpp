@@ -4,7 +4,7 @@
 #include "common/japanese.h"
 #include "common/paths.h"
 #include "common/sorvoerror.h"
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 #include "music/songdb.h"
 #include "platform/safefilewriter.h"
 #include "platform/system.h"

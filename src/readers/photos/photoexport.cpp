@@ -1,13 +1,13 @@
 #include "photos/photoexport.h"
 
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 
 #include "common/format.h"
 #include "common/namelength.h"
 #include "common/paths.h"
 #include "common/sorvoerror.h"
 #include "common/windowsnames.h"
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 #include "photos/artworkdbloader.h"
 #include "photos/jpegio.h"
 #include "platform/filecopy.h"

@@ -1,4 +1,4 @@
-#include "music/copydestination.h"
+#include "platform/copydestination.h"
 
 #include "common/format.h"
 #include "common/paths.h"
