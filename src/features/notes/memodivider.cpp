@@ -391,14 +391,7 @@ void TMemoDivideOptions::StoreInto(TKiruIPodINI &settings) const
 void TMemoDivideOptions::ApplyTo(TKiruMemoDivider &divider) const
 {
     divider.Title = Title;
-    divider.MakeDivMode = MakeDivMode;
-    divider.MakeWordSize = MakeWordSize;
-    divider.MakeLink = MakeLink;
-    divider.MakeDelRuby = MakeDelRuby;
-    divider.AddEncoded = AddEncoded;
-    divider.MakePageNo = MakePageNo;
-    divider.AddTitle = AddTitle;
-    divider.MakeFolder = MakeFolder;
+    static_cast<TMemoDivideChoices &>(divider) = *this;
 }
 
 bool DivideWithDialog(const QString &destFolder, const TKiruStringList &lines, const QString &sourcePath,

@@ -23,8 +23,21 @@ enum TMemoDivMode : int
 /// The stored division mode ("MakeDivMode"); a value out of range divides between lines.
 TMemoDivMode MemoDivModeFromSetting(int value);
 
+/// How a text is divided into notes: the choices the division window shows and the divider follows.
+struct TMemoDivideChoices
+{
+    TMemoDivMode MakeDivMode = dmLine;
+    bool MakeDelRuby = false;
+    int MakeWordSize = 0;
+    bool MakeLink = false;
+    bool MakeFolder = false;
+    bool MakePageNo = false;
+    bool AddEncoded = false;
+    bool AddTitle = false;
+};
+
 /// Splits a long text into numbered, linked note files that each fit the player's note reader.
-class TKiruMemoDivider
+class TKiruMemoDivider : public TMemoDivideChoices
 {
     Q_DECLARE_TR_FUNCTIONS(TKiruMemoDivider)
 
@@ -47,14 +60,6 @@ public:
 
     TKiruStringList Lines;
     QString Title;
-    TMemoDivMode MakeDivMode = dmLine;
-    bool MakeDelRuby = false;
-    int MakeWordSize = 0;
-    bool MakeLink = false;
-    bool MakeFolder = false;
-    bool MakePageNo = false;
-    bool AddEncoded = false;
-    bool AddTitle = false;
     TProgressEvent OnProgress;
 
     /// Shows the over-long-line message when set.
@@ -90,18 +95,17 @@ private:
     QList<TPage> FPages; // made by the division, written by PutPagesInPlace
 };
 
-/// The choices of the division dialog.
-struct TMemoDivideOptions
+/// The choices of the division dialog, with the title and whether the dialog is shown every time;
+/// they start as a new settings file has them.
+struct TMemoDivideOptions : TMemoDivideChoices
 {
+    TMemoDivideOptions()
+    {
+        MakeWordSize = 4050;
+        MakeLink = AddEncoded = MakePageNo = AddTitle = MakeFolder = true;
+    }
+
     QString Title;
-    TMemoDivMode MakeDivMode = dmLine;
-    int MakeWordSize = 4050;
-    bool MakeLink = true;
-    bool MakeDelRuby = false;
-    bool AddEncoded = true;
-    bool MakePageNo = true;
-    bool AddTitle = true;
-    bool MakeFolder = true;
     bool EveryDisplay = true;
 
     static TMemoDivideOptions FromSettings(const TKiruIPodINI &settings, const QString &title);
