@@ -357,29 +357,15 @@ void TITBSongList::StoreLastTexts()
 
 // ---- playlists ----
 
-TITBPlayListData &TITBPlayLists::Items(int index) const
+void TITBPlayLists::NoItem(int index) const
 {
-    if (index < 0 || index >= Count())
-        ThrowNoItem(index);
-    return *FItems[size_t(index)];
-}
-
-TITBPlayListData &TITBPlayLists::AddNew()
-{
-    FItems.push_back(std::make_unique<TITBPlayListData>());
-    return *FItems.back();
+    ThrowNoItem(index);
 }
 
 void TITBPlayLists::Clear()
 {
-    FItems.clear();
+    TOwningList::Clear();
     FDeclaredCount = 0;
-}
-
-void TITBPlayLists::Truncate(int count)
-{
-    if (count >= 0 && count < Count())
-        FItems.resize(size_t(count));
 }
 
 int TITBPlayLists::Find(QStringView name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/owninglist.h"
 #include "common/datetime.h"
 #include "common/sorvoerror.h"
 #include "platform/memoryarena.h"
@@ -233,15 +234,11 @@ public:
 };
 
 /// Owning list of playlists.
-class TITBPlayLists
+class TITBPlayLists : public TOwningList<TITBPlayListData>
 {
 public:
-    int Count() const { return int(FItems.size()); }
-    TITBPlayListData &Items(int index) const;
-    TITBPlayListData &AddNew();
+    TITBPlayListData &AddNew() { return Append(); }
     void Clear();
-    /// Drops the playlists from `count` on.
-    void Truncate(int count);
     /// The playlist of a name (exact, else ignoring case), master playlist last; -1 for none. Names are
     /// compared in one Unicode form: a name decomposed on a Mac is the same name typed composed.
     int Find(QStringView name) const;
@@ -255,8 +252,8 @@ public:
 
     qint32 FDeclaredCount = 0; // count stated by the playlist list header
 
-private:
-    std::vector<std::unique_ptr<TITBPlayListData>> FItems;
+protected:
+    [[noreturn]] void NoItem(int index) const override;
 };
 
 /// Indexes into a song list of a playlist's members, in playlist order; track ids not in the list are

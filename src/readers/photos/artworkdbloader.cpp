@@ -272,18 +272,16 @@ void TArtImageObject::ForgetBitmap()
     FLoadFailed = false;
 }
 
-TArtImageObject &TArtImageObjectList::Items(int index) const
+void TArtImageObjectList::NoItem(int index) const
 {
-    if (index < 0 || index >= Count())
-        ThrowNoItem(index);
-    return *FItems[size_t(index)];
+    ThrowNoItem(index);
 }
 
 TArtImageObject &TArtImageObjectList::AddNew()
 {
-    FItems.push_back(std::make_unique<TArtImageObject>());
-    FItems.back()->FOnGetStream = FOnGetStream;
-    return *FItems.back();
+    TArtImageObject &image = Append();
+    image.FOnGetStream = FOnGetStream;
+    return image;
 }
 
 // ---- items ----
@@ -308,17 +306,14 @@ TArtImageObject *TArtItem::SelectImage(int width) const
     return best;
 }
 
-TArtItem &TArtItemList::Items(int index) const
+void TArtItemList::NoItem(int index) const
 {
-    if (index < 0 || index >= Count())
-        ThrowNoItem(index);
-    return *FItems[size_t(index)];
+    ThrowNoItem(index);
 }
 
 TArtItem &TArtItemList::AddNew()
 {
-    FItems.push_back(std::make_unique<TArtItem>());
-    TArtItem &item = *FItems.back();
+    TArtItem &item = Append();
     item.FOnGetStream = FOnGetStream;
     item.FImages.FOnGetStream = FOnGetStream;
     return item;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/owninglist.h"
 #include "common/sorvoerror.h"
 
 #include <QByteArrayView>
@@ -52,21 +53,15 @@ private:
 };
 
 /// Owning list of a picture's thumbnails.
-class TArtImageObjectList
+class TArtImageObjectList : public TOwningList<TArtImageObject>
 {
 public:
-    int Count() const { return int(FItems.size()); }
-    TArtImageObject &Items(int index) const;
     TArtImageObject &AddNew();
-    void Clear() { FItems.clear(); }
-
-    auto begin() const { return FItems.begin(); }
-    auto end() const { return FItems.end(); }
 
     TImageStreamOpener FOnGetStream;
 
-private:
-    std::vector<std::unique_ptr<TArtImageObject>> FItems;
+protected:
+    [[noreturn]] void NoItem(int index) const override;
 };
 
 /// One picture record: a photo or one song's artwork.
@@ -85,21 +80,15 @@ public:
 };
 
 /// Owning list of picture records.
-class TArtItemList
+class TArtItemList : public TOwningList<TArtItem>
 {
 public:
-    int Count() const { return int(FItems.size()); }
-    TArtItem &Items(int index) const;
     TArtItem &AddNew();
-    void Clear() { FItems.clear(); }
-
-    auto begin() const { return FItems.begin(); }
-    auto end() const { return FItems.end(); }
 
     TImageStreamOpener FOnGetStream;
 
-private:
-    std::vector<std::unique_ptr<TArtItem>> FItems;
+protected:
+    [[noreturn]] void NoItem(int index) const override;
 };
 
 /// A named list of image ids with one extra number: an album and its kind.
