@@ -1,4 +1,5 @@
 // sorvo-cli expire: deletes events or tasks whose start has passed.
+#include "app/userdialogs.h"
 #include "cli/clicommand.h"
 #include "cli/pimcli.h"
 #include "pim/pimcommands.h"
@@ -40,8 +41,13 @@ int Run(TCliContext &context)
     const TPimCommands::TExpiredScan scan = pim.FCommands.ScanExpired(files, threshold);
     for (const QString &name : scan.FExpired)
         CliOut(name + u'\n');
-    const int deleted =
-        pim.FCommands.DeleteExpired(tasks ? TCalendarList::Tasks : TCalendarList::Events, files, threshold);
+    for (const QString &warning : TPimCommands::ExpiredScanWarnings(scan))
+        context.dialogs.Warning(warning);
+    const TPimCommands::TDeleteOutcome outcome = pim.FCommands.DeleteExpired(
+        tasks ? TCalendarList::Tasks : TCalendarList::Events, scan, ConfirmOkCancel(context.dialogs));
+    for (const QString &warning : outcome.FWarnings)
+        context.dialogs.Warning(warning);
+    const int deleted = outcome.FDeleted;
     // A file that could not be judged is a job not done, though the others were expired; a file kept
     // because part of it is still to come was judged rightly and is named in the warning.
     return deleted == scan.FExpired.size() && scan.FUnreadable.isEmpty() ? 0 : 1;

@@ -82,11 +82,20 @@ int Download(TCliContext &context, TKiruIPodINI &settings, TNewsSiteModel &list)
     const QString notes = device.Player().FNotesDir;
     if (!device.Player().FHasNotes || notes.isEmpty())
         throw ESorvoError(TLagugae::Shared().GetText("MSG_RECG_FAL"));
-    TNewsDownloader downloader(settings, context.dialogs);
+    TNewsDownloader downloader(settings);
     TConsoleServices services;
+    const QString offline = downloader.OfflineWarning();
+    if (!offline.isEmpty())
+        context.dialogs.Warning(offline);
+    const auto showWarnings = [&] {
+        for (const QString &warning : std::as_const(downloader.FWarnings))
+            context.dialogs.Warning(warning);
+    };
     try {
         downloader.Download(rows, notes, context.progress);
+        showWarnings();
     } catch (...) {
+        showWarnings();
         // Rows stamped before the failure are kept, as when the window closes.
         if (settings.CanSave())
             StoreUpdateTimes(settings.FileName(), before, rows);
@@ -144,7 +153,11 @@ int Run(TCliContext &context)
     if (action == u"add"_s) {
         list.AddSite(rest[1], rest[2]);
     } else if (action == u"remove"_s) {
-        if (!list.DeleteSite(SiteIndex(list, rest[1]), context.dialogs))
+        const TNewsSiteModel::TDeleteResult result =
+            list.DeleteSite(SiteIndex(list, rest[1]), ConfirmYesNo(context.dialogs));
+        if (!result.FWarning.isEmpty())
+            context.dialogs.Warning(result.FWarning);
+        if (!result.FRemoved)
             return 1;
     } else {
         list.SetTicked(SiteIndex(list, rest[1]), action == u"tick"_s);

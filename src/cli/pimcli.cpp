@@ -29,8 +29,7 @@ QString RequireFolder(const QString &folder)
 TCliPimLists::TCliPimLists(const TCliContext &context, bool calendars)
     : FFolders(LocatePlayerFolders(context)),
       FCommands(calendars ? FFolders.FContacts : RequireFolder(FFolders.FContacts),
-                calendars ? RequireFolder(FFolders.FCalendars) : FFolders.FCalendars, context.dialogs,
-                &FServices, &FMessages)
+                calendars ? RequireFolder(FFolders.FCalendars) : FFolders.FCalendars, &FServices, &FMessages)
 {}
 
 void PrintTable(const TReportListModel &model, const QList<int> &hidden)

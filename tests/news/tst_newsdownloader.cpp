@@ -64,7 +64,7 @@ private:
     quint16 FDeadPort = 0;
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TKiruIPodINI> FSettings;
-    TScriptedDialogs FDialogs;
+    QStringList FWarnings; // of the last Run
     TRecordingServices FServices;
     QString FNotes;
     QString FWork;
@@ -121,7 +121,7 @@ void TstNewsDownloader::init()
     FWork = FDir->filePath(u"RDFData/"_s);
     QVERIFY(QDir().mkpath(FNotes));
     FSettings = std::make_unique<TKiruIPodINI>(FDir->filePath(u"Velmor.INI"_s));
-    FDialogs = TScriptedDialogs();
+    FWarnings.clear();
     FServices = TRecordingServices();
 }
 
@@ -135,11 +135,12 @@ QString TstNewsDownloader::Address(QString text) const
 QStringList TstNewsDownloader::Run(QList<TSiteRow> &rows, TRecordingProgress *progress)
 {
     TRecordingProgress local;
-    TNewsDownloader downloader(*FSettings, FDialogs);
+    TNewsDownloader downloader(*FSettings);
     downloader.FWorkFolder = FWork;
     downloader.FIsOnline = [] { return true; };
     downloader.Download(rows, FNotes, progress ? *progress : local);
     FServices.SetStatusText(downloader.Outcome()); // as its callers do
+    FWarnings = downloader.FWarnings;
     return downloader.FFailures;
 }
 
@@ -281,7 +282,7 @@ void TstNewsDownloader::commandProgressAndReload()
     QCOMPARE(rows[0].FLastUpdate, u"Not Updated"_s); // not ticked
     QVERIFY(rows[1].FLastUpdate != u"Not Updated"_s);
     QCOMPARE(FilesBelow(FNotes), QStringList{u"RSS News/二.txt"_s});
-    QCOMPARE(FDialogs.FCalls.size(), 0);
+    QVERIFY(FWarnings.isEmpty());
     QCOMPARE(FServices.FStatusTexts, QStringList{u"ニュースをダウンロードしました (メモ 1 件)"_s});
 }
 
@@ -289,11 +290,11 @@ void TstNewsDownloader::offlineWarns()
 {
     QList<TSiteRow> rows{TSiteRow{u"A"_s, Address(u"{web}/utf8.rdf"_s), u"Not Updated"_s, true}};
     TRecordingProgress progress;
-    TNewsDownloader downloader(*FSettings, FDialogs);
+    TNewsDownloader downloader(*FSettings);
     downloader.FWorkFolder = FWork;
     downloader.FIsOnline = [] { return false; };
+    QCOMPARE(downloader.OfflineWarning(), u"このコンピュータはオンラインではありません!"_s);
     downloader.Download(rows, FNotes, progress);
-    QCOMPARE(FDialogs.Texts(u"warning"_s), QStringList{u"このコンピュータはオンラインではありません!"_s});
     QCOMPARE(FilesBelow(FNotes), QStringList{u"RSS News/A.txt"_s}); // carries on
 }
 
@@ -373,7 +374,7 @@ void TstNewsDownloader::lostCharactersTold()
     QFETCH(QString, told);
     QList<TSiteRow> rows{TSiteRow{u"サイト"_s, Address(address), u"Not Updated"_s, true}};
     TRecordingProgress progress;
-    TNewsDownloader downloader(*FSettings, FDialogs);
+    TNewsDownloader downloader(*FSettings);
     downloader.FWorkFolder = FWork;
     downloader.FIsOnline = [] { return true; };
     downloader.Download(rows, FNotes, progress);

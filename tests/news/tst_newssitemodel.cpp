@@ -123,7 +123,10 @@ void TstNewsSiteModel::deleteSite()
     list.SetRows(TwoRows());
     TScriptedDialogs dialogs;
     dialogs.FAnswers = answers;
-    QCOMPARE(list.DeleteSite(selected, dialogs), remaining == 1);
+    const TNewsSiteModel::TDeleteResult result = list.DeleteSite(selected, ConfirmYesNo(dialogs));
+    if (!result.FWarning.isEmpty())
+        dialogs.Warning(result.FWarning);
+    QCOMPARE(result.FRemoved, remaining == 1);
     QCOMPARE(dialogs.Texts(kind), QStringList{text});
     QCOMPARE(list.Count(), remaining);
     if (remaining == 1)
@@ -148,7 +151,7 @@ void TstNewsSiteModel::reset()
     list.SetRows(TwoRows());
     TScriptedDialogs dialogs;
     dialogs.FAnswers = answers;
-    QCOMPARE(list.ResetToDefaults(dialogs), reset);
+    QCOMPARE(list.ResetToDefaults(ConfirmYesNo(dialogs)), reset);
     QCOMPARE(dialogs.Texts(u"yesno"_s),
              QStringList{u"サイト情報をクリアして初期状態にします。よろしいですか？"_s});
     if (!reset) {

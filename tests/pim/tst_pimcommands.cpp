@@ -36,8 +36,31 @@ struct TPlayer
     TScriptedDialogs dialogs;
     TRecordingServices services;
     TLagugae messages;
-    TPimCommands commands{dir.filePath(u"Contacts"_s), dir.filePath(u"Calendars"_s), dialogs, &services,
-                          &messages};
+    TPimCommands commands{dir.filePath(u"Contacts"_s), dir.filePath(u"Calendars"_s), &services, &messages};
+
+    /// Deletes as the session does: the question put to `dialogs`, the warnings shown there.
+    bool Delete(TPimList list, const QStringList &files)
+    {
+        const auto confirm = ConfirmYesNo(dialogs);
+        return Shown(list == TPimList::Contacts ? commands.DeleteSelectedContacts(files, confirm)
+                     : list == TPimList::Events ? commands.DeleteSelectedEvents(files, confirm)
+                                                : commands.DeleteSelectedTasks(files, confirm))
+            .FConfirmed;
+    }
+    /// Deletes the expired files as the session does; the number deleted.
+    int Expire(TCalendarList list, const QStringList &files, TDateTime threshold)
+    {
+        const TPimCommands::TExpiredScan scan = commands.ScanExpired(files, threshold);
+        for (const QString &warning : TPimCommands::ExpiredScanWarnings(scan))
+            dialogs.Warning(warning);
+        return Shown(commands.DeleteExpired(list, scan, ConfirmOkCancel(dialogs))).FDeleted;
+    }
+    const TPimCommands::TDeleteOutcome &Shown(const TPimCommands::TDeleteOutcome &outcome)
+    {
+        for (const QString &warning : outcome.FWarnings)
+            dialogs.Warning(warning);
+        return outcome;
+    }
 };
 
 QStringList EventLines(const QString &start, const QString &firstLine = u"BEGIN:vcalender"_s)
@@ -160,7 +183,7 @@ void TstPimCommands::deletion()
     WriteFixtureFile(folder + u"b.vcf"_s, "x");
     QFile::setPermissions(folder + u"b.vcf"_s, QFile::ReadOwner);
     p.dialogs.FAnswers = answers;
-    p.commands.DeleteSelectedContacts(selected);
+    p.Delete(TPimList::Contacts, selected);
     QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), left);
     if (selected.isEmpty())
         QCOMPARE(p.dialogs.Texts(u"warning"_s),
@@ -300,12 +323,10 @@ void TstPimCommands::contactEditor()
     QCOMPARE(rows.at(0).FValue, u"山田"_s);
     QCOMPARE(rows.at(1).FValue, u"太郎"_s);
     QCOMPARE(rows.at(5).FValue, u"090"_s);
-    TScriptedDialogs dialogs;
-    dialogs.FFileAnswers = {{u"080"_s}, {}};
-    QVERIFY(EditContactRow(dialogs, rows[5]));
-    QVERIFY(!EditContactRow(dialogs, rows[kContactFullNameRow])); // cancelled
-    QCOMPARE(dialogs.Texts(u"input"_s), (QStringList{u"携帯電話番号 の編集|テキストを入力してください"_s,
-                                                     u"フルネーム の編集|テキストを入力してください"_s}));
+    QCOMPARE(ContactRowEditTitle(rows.at(5)), u"携帯電話番号 の編集"_s);
+    QCOMPARE(ContactRowEditTitle(rows.at(kContactFullNameRow)), u"フルネーム の編集"_s);
+    QCOMPARE(ContactRowEditPrompt(), u"テキストを入力してください"_s);
+    rows[5].FValue = u"080"_s;
     r.CellPhone = u"080"_s;
     QCOMPARE(ContactFromEditorRows(rows, r), r);
 }
@@ -426,9 +447,7 @@ void TstPimCommands::expiredKeepsPartlyPastFile()
                                          Block(u"VEVENT"_s, {u"DTSTART:20270101T100000"_s})));
     p.Calendar(u"old.ics"_s, EventLines(u"20000101T000000"_s));
     p.dialogs.FAnswers = {TDialogAnswer::Ok};
-    QCOMPARE(p.commands.DeleteExpired(TCalendarList::Events, FilesOf(p.commands.LoadEventList()),
-                                      At(2005, 1, 1, 0, 0)),
-             1);
+    QCOMPARE(p.Expire(TCalendarList::Events, FilesOf(p.commands.LoadEventList()), At(2005, 1, 1, 0, 0)), 1);
     QCOMPARE(p.dialogs.Texts(u"warning"_s),
              QStringList{u"経過していない予定も含むファイルは削除しませんでした: export.ics"_s});
     QCOMPARE(QDir(p.dir.filePath(u"Calendars"_s)).entryList(QDir::Files), QStringList{u"export.ics"_s});
@@ -444,7 +463,7 @@ void TstPimCommands::expiredTasksWithoutStart()
     TTodoListModel list; // in the order the window shows them: the one without a start first
     list.SetRows(p.commands.LoadTaskList());
     QCOMPARE(list.Row(list.ItemOfRow(0)).FDue, QString());
-    QCOMPARE(p.commands.DeleteExpired(TCalendarList::Tasks, list.FilesInOrder(), At(2005, 1, 1, 0, 0)), 1);
+    QCOMPARE(p.Expire(TCalendarList::Tasks, list.FilesInOrder(), At(2005, 1, 1, 0, 0)), 1);
     QCOMPARE(QDir(p.dir.filePath(u"Calendars"_s)).entryList(QDir::Files), QStringList{u"a.ics"_s});
 }
 
@@ -469,7 +488,7 @@ void TstPimCommands::expiredQuestion()
     p.Calendar(u"c.ics"_s, EventLines(u"29990101T000000"_s));
     p.dialogs.FAnswers = {answer};
     const QStringList rows = FilesOf(p.commands.LoadEventList());
-    QCOMPARE(p.commands.DeleteExpired(TCalendarList(tag), rows, At(2005, 1, 1, 0, 0)), deleted);
+    QCOMPARE(p.Expire(TCalendarList(tag), rows, At(2005, 1, 1, 0, 0)), deleted);
     QCOMPARE(p.dialogs.Texts(u"okcancel"_s),
              QStringList{tag == 0 ? u"2 個のスケジュールが既に経過済みです。削除してもよろしいですか？"_s
                                   : u"2 個のタスクが既に経過済みです。削除してもよろしいですか？"_s});
@@ -489,7 +508,7 @@ void TstPimCommands::expiredPastBadFile()
     const TPimCommands::TExpiredScan scan = p.commands.ScanExpired(rows, At(2005, 1, 1, 0, 0));
     QCOMPARE(scan.FExpired.size(), 2);
     QCOMPARE(scan.FUnreadable, QStringList{u"bad.ics"_s});
-    QCOMPARE(p.commands.DeleteExpired(TCalendarList::Events, rows, At(2005, 1, 1, 0, 0)), 2);
+    QCOMPARE(p.Expire(TCalendarList::Events, rows, At(2005, 1, 1, 0, 0)), 2);
     QCOMPARE(p.dialogs.Texts(u"warning"_s),
              QStringList{u"日時を読めないファイルは削除の対象から外しました: bad.ics"_s});
     QCOMPARE(QDir(p.dir.filePath(u"Calendars"_s)).entryList(QDir::Files, QDir::Name),
@@ -621,21 +640,19 @@ void TstPimCommands::severalEntriesSaid()
 
     // Editing: asked first when the file holds more; No keeps the editor closed.
     p.dialogs.FAnswers = {TDialogAnswer::No};
-    QCOMPARE(p.commands.ConfirmEditOfFile(code, name), entries == 1);
+    QCOMPARE(p.commands.ConfirmEditOfFile(code, name, ConfirmYesNo(p.dialogs)), entries == 1);
     const QString editQuestion =
         u"[ all.%1 ] には %2 件の項目が入っています。編集できるのはファイルの最初の項目だけで、保存すると"
         u"このファイルを書き換えます。編集してもよろしいですか？"_s.arg(contacts ? u"vcf"_s : u"ics"_s)
             .arg(entries);
     QCOMPARE(p.dialogs.Texts(u"yesno"_s), entries > 1 ? QStringList{editQuestion} : QStringList{});
-    QVERIFY(p.commands.ConfirmEditOfFile(code, QString())); // a new entry: nothing to say
+    QVERIFY(p.commands.ConfirmEditOfFile(code, QString(),
+                                         ConfirmYesNo(p.dialogs))); // a new entry: nothing to say
 
     // Deleting two rows of the file: one question that names the file with its count, then it goes whole.
     p.dialogs.FCalls.clear();
     p.dialogs.FAnswers = {TDialogAnswer::Yes};
-    const bool deleted = code == TPimList::Contacts ? p.commands.DeleteSelectedContacts({name, name})
-                         : code == TPimList::Events ? p.commands.DeleteSelectedEvents({name, name})
-                                                    : p.commands.DeleteSelectedTasks({name, name});
-    QVERIFY(deleted);
+    QVERIFY(p.Delete(code, {name, name}));
     QVERIFY(!QFileInfo::exists(path));
     const QString deleteQuestion = u"[ %1 ]を削除してもよろしいですか？"_s.arg(name);
     QCOMPARE(p.dialogs.Texts(u"yesno"_s),

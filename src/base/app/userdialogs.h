@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /// A file chosen in a save dialog and the filter (counted from 0) it was chosen under.
 struct TSaveChoice
 {
@@ -71,6 +73,12 @@ public:
         return names.isEmpty() ? QString() : names.first();
     }
 };
+
+/// A question put to the user as a predicate, for code below the window that only needs the answer:
+/// true when the user answers Yes.
+std::function<bool(const QString &question)> ConfirmYesNo(IUserDialogs &dialogs);
+/// As ConfirmYesNo, for an Ok/Cancel question: true when the user answers Ok.
+std::function<bool(const QString &question)> ConfirmOkCancel(IUserDialogs &dialogs);
 
 /// Turns the "caption|pattern|caption|pattern" filter form into Qt's ";;"-separated one.
 QString FilterToQt(const QString &filter);

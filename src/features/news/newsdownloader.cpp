@@ -1,7 +1,6 @@
 #include "news/newsdownloader.h"
 
 #include "app/progress.h"
-#include "app/userdialogs.h"
 #include "common/datetime.h"
 #include "common/format.h"
 #include "platform/kirustringlist.h"
@@ -50,9 +49,14 @@ void MakeFolder(const QString &folder)
 }
 } // namespace
 
-TNewsDownloader::TNewsDownloader(const TKiruIPodINI &settings, IUserDialogs &dialogs)
-    : FIsOnline(IsOnline), FSettings(settings), FDialogs(dialogs)
-{}
+TNewsDownloader::TNewsDownloader(const TKiruIPodINI &settings) : FIsOnline(IsOnline), FSettings(settings) {}
+
+QString TNewsDownloader::OfflineWarning() const
+{
+    if (FIsOnline && !FIsOnline())
+        return tr("このコンピュータはオンラインではありません!");
+    return {};
+}
 
 QString TNewsDownloader::DefaultWorkFolder()
 {
@@ -87,8 +91,6 @@ QString TNewsDownloader::DestinationFolder(const QString &notesFolder) const
 
 void TNewsDownloader::Download(QList<TSiteRow> &rows, const QString &notesFolder, IProgressRunner &progress)
 {
-    if (FIsOnline && !FIsOnline())
-        FDialogs.Warning(tr("このコンピュータはオンラインではありません!"));
     DestinationFolder(notesFolder); // refuses a bad save folder before anything is fetched
     progress.RunWithProgress(tr("ダウンロード状況"), 0, int(rows.size()), [&](TProgressContext &context) {
         DownloadStep(rows, notesFolder, context);
@@ -114,6 +116,7 @@ void TNewsDownloader::DownloadStep(QList<TSiteRow> &rows, const QString &notesFo
 {
     FWrittenNotes.clear();
     FFailures.clear();
+    FWarnings.clear();
     FStopped = false;
     FLostCharacters.clear();
     const QString dest = DestinationFolder(notesFolder);
@@ -234,11 +237,12 @@ bool TNewsDownloader::DivideIntoNotes(const TKiruStringList &lines, const QStrin
     divider.AddEncoded = FSettings.FAddEncoded;
     divider.AddTitle = FSettings.FAddTitle;
     divider.MakeFolder = false;
-    divider.FDialogs = &FDialogs;
     divider.SetLines(lines);
     const bool divided = divider.Divide(folder);
     FWrittenNotes << divider.FWrittenFiles;
-    if (!divided)
+    if (!divided) {
         error = divider.FErrorMessage;
+        FWarnings << error; // the divider fails only on a line too long for any note
+    }
     return divided;
 }

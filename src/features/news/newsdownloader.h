@@ -10,7 +10,6 @@
 #include <functional>
 
 class IProgressRunner;
-class IUserDialogs;
 class TKiruStringList;
 class TProgressContext;
 
@@ -20,10 +19,12 @@ class TNewsDownloader
     Q_DECLARE_TR_FUNCTIONS(TNewsDownloader)
 
 public:
-    TNewsDownloader(const TKiruIPodINI &settings, IUserDialogs &dialogs);
+    explicit TNewsDownloader(const TKiruIPodINI &settings);
 
-    /// The download command: offline warning, then the progress run over every row. The notes it wrote
-    /// are on the player even when it raises.
+    /// The warning its callers show before a download when the computer is offline; empty when online.
+    QString OfflineWarning() const;
+    /// The download command: the progress run over every row, which goes on when offline. The notes it
+    /// wrote are on the player even when it raises.
     void Download(QList<TSiteRow> &rows, const QString &notesFolder, IProgressRunner &progress);
     /// What the last run did, for the status line: notes written, stopped, characters lost, sites failed.
     QString Outcome() const;
@@ -51,6 +52,9 @@ public:
     /// "[ site ] の次の文字は…「?」に置き換えました: é ü" for every site whose notes lost characters that
     /// Shift-JIS cannot hold.
     QStringList FLostCharacters;
+    /// Messages for the user from the last run, in the order they arose: a site whose text has a line
+    /// too long for any note.
+    QStringList FWarnings;
     /// The user stopped the last run before its end.
     bool FStopped = false;
 
@@ -63,5 +67,4 @@ private:
                          QString &error);
 
     const TKiruIPodINI &FSettings;
-    IUserDialogs &FDialogs;
 };

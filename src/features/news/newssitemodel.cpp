@@ -1,6 +1,5 @@
 #include "news/newssitemodel.h"
 
-#include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/textutils.h"
 
@@ -110,25 +109,21 @@ int TNewsSiteModel::EditSite(TEditMode mode, const QString &path, int selected, 
     return AddSite(name, address);
 }
 
-bool TNewsSiteModel::DeleteSite(int selected, IUserDialogs &dialogs)
+TNewsSiteModel::TDeleteResult TNewsSiteModel::DeleteSite(int selected, const TConfirm &confirm)
 {
-    if (selected < 0 || selected >= FRows.size()) {
-        dialogs.Warning(tr("アイテムが選択されていません"));
-        return false;
-    }
-    if (dialogs.AskYesNo(Format(tr("[ %s ]を削除してもよろしいですか？"), {FRows[selected].FCaption})) !=
-        TDialogAnswer::Yes)
-        return false;
+    if (selected < 0 || selected >= FRows.size())
+        return {false, tr("アイテムが選択されていません")};
+    if (!confirm(Format(tr("[ %s ]を削除してもよろしいですか？"), {FRows[selected].FCaption})))
+        return {};
     QList<TSiteRow> rows = Rows();
     rows.removeAt(selected);
     SetRows(rows);
-    return true;
+    return {true, {}};
 }
 
-bool TNewsSiteModel::ResetToDefaults(IUserDialogs &dialogs)
+bool TNewsSiteModel::ResetToDefaults(const TConfirm &confirm)
 {
-    if (dialogs.AskYesNo(tr("サイト情報をクリアして初期状態にします。よろしいですか？")) !=
-        TDialogAnswer::Yes)
+    if (!confirm(tr("サイト情報をクリアして初期状態にします。よろしいですか？")))
         return false;
     SetRows(DefaultRows());
     return true;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class IUserDialogs;
+#include <functional>
 
 /// The site editor window: edits a name and an address; false when cancelled.
 class IEditURLDialog
@@ -53,10 +53,18 @@ public:
     /// Adds an unticked row that has never been updated; returns its index. Refuses (ESorvoError) a name
     /// the settings cannot hold.
     int AddSite(const QString &caption, const QString &address);
-    /// Asks before removing the selected row; true when it was removed.
-    bool DeleteSite(int selected, IUserDialogs &dialogs);
-    /// Asks, then replaces every row with the five default sites; true when it did.
-    bool ResetToDefaults(IUserDialogs &dialogs);
+    /// Yes to the question put to the user.
+    using TConfirm = std::function<bool(const QString &question)>;
+    /// What DeleteSite did; `FWarning` is the message for the user when no row was selected.
+    struct TDeleteResult
+    {
+        bool FRemoved = false;
+        QString FWarning;
+    };
+    /// Removes the selected row when `confirm` agrees.
+    TDeleteResult DeleteSite(int selected, const TConfirm &confirm);
+    /// Replaces every row with the five default sites when `confirm` agrees; true when it did.
+    bool ResetToDefaults(const TConfirm &confirm);
     /// The first row with this caption; -1 if none.
     int IndexOfCaption(const QString &caption) const;
 

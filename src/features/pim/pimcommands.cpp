@@ -2,7 +2,6 @@
 
 #include "app/messages.h"
 #include "app/statusline.h"
-#include "app/userdialogs.h"
 #include "common/format.h"
 #include "common/japanese.h"
 #include "common/paths.h"
@@ -43,10 +42,10 @@ QString WriteRecordFile(const QString &target, const TRecord &record)
 
 } // namespace
 
-TPimCommands::TPimCommands(const QString &contactsDir, const QString &calendarsDir, IUserDialogs &dialogs,
-                           IStatusLine *status, const TLagugae *messages)
-    : FContactsDir(AddPathDelim(contactsDir)), FCalendarsDir(AddPathDelim(calendarsDir)), FDialogs(dialogs),
-      FStatus(status), FMessages(messages)
+TPimCommands::TPimCommands(const QString &contactsDir, const QString &calendarsDir, IStatusLine *status,
+                           const TLagugae *messages)
+    : FContactsDir(AddPathDelim(contactsDir)), FCalendarsDir(AddPathDelim(calendarsDir)), FStatus(status),
+      FMessages(messages)
 {}
 
 void TPimCommands::Status(const QByteArray &key, const QString &fallback)
@@ -125,7 +124,7 @@ int TPimCommands::EntriesInFile(TPimList list, const QString &fileName) const
     }
 }
 
-bool TPimCommands::ConfirmEditOfFile(TPimList list, const QString &fileName)
+bool TPimCommands::ConfirmEditOfFile(TPimList list, const QString &fileName, const TConfirm &confirm) const
 {
     if (fileName.isEmpty())
         return true;
@@ -133,10 +132,10 @@ bool TPimCommands::ConfirmEditOfFile(TPimList list, const QString &fileName)
     if (entries <= 1)
         return true;
     //: %1 is the file, %n the number of cards, events or to-dos in it
-    return FDialogs.AskYesNo(tr("[ %1 ] には %n 件の項目が入っています。編集できるのはファイルの最初の項目"
-                                "だけで、保存するとこのファイルを書き換えます。編集してもよろしいですか？",
-                                nullptr, entries)
-                                 .arg(fileName)) == TDialogAnswer::Yes;
+    return confirm(tr("[ %1 ] には %n 件の項目が入っています。編集できるのはファイルの最初の項目"
+                      "だけで、保存するとこのファイルを書き換えます。編集してもよろしいですか？",
+                      nullptr, entries)
+                       .arg(fileName));
 }
 
 QList<TCalendarRow> TPimCommands::LoadEventList()
@@ -220,11 +219,13 @@ QString TPimCommands::SaveTask(const QString &path, const TVTodoObj &record)
     return WriteRecordFile<TKiruVTodo>(path.isEmpty() ? FirstFreeTaskFile(record.Due) : path, record);
 }
 
-bool TPimCommands::DeleteSelected(const QString &folder, const QStringList &fileNames, TPimList list)
+TPimCommands::TDeleteOutcome TPimCommands::DeleteSelected(const QString &folder, const QStringList &fileNames,
+                                                          TPimList list, const TConfirm &confirm)
 {
+    TDeleteOutcome outcome;
     if (fileNames.isEmpty()) {
-        FDialogs.Warning(tr("ファイルが選択されていませんので削除できません"));
-        return false;
+        outcome.FWarnings << tr("ファイルが選択されていませんので削除できません");
+        return outcome;
     }
     // A row stands for one entry, but the whole file goes: files holding several entries are named.
     QStringList several;
@@ -243,33 +244,39 @@ bool TPimCommands::DeleteSelected(const QString &folder, const QStringList &file
         question = tr("次のファイルには複数の項目が入っていて、ファイルごと削除されます: %1")
                        .arg(several.join(u", "_s)) +
                    u"\n"_s + question;
-    if (FDialogs.AskYesNo(question) != TDialogAnswer::Yes)
-        return false;
+    if (!confirm(question))
+        return outcome;
+    outcome.FConfirmed = true;
     QSet<QString> seen; // a file holding several entries has a row for each
     for (const QString &name : fileNames) {
         if (seen.contains(name))
             continue;
         seen.insert(name);
         QString why;
-        if (!DeleteFileForced(folder + name, &why))
-            FDialogs.Warning(DeleteFailedText(folder + name, why));
+        if (DeleteFileForced(folder + name, &why))
+            ++outcome.FDeleted;
+        else
+            outcome.FWarnings << DeleteFailedText(folder + name, why);
     }
-    return true;
+    return outcome;
 }
 
-bool TPimCommands::DeleteSelectedContacts(const QStringList &fileNames)
+TPimCommands::TDeleteOutcome TPimCommands::DeleteSelectedContacts(const QStringList &fileNames,
+                                                                  const TConfirm &confirm)
 {
-    return DeleteSelected(FContactsDir, fileNames, TPimList::Contacts);
+    return DeleteSelected(FContactsDir, fileNames, TPimList::Contacts, confirm);
 }
 
-bool TPimCommands::DeleteSelectedEvents(const QStringList &fileNames)
+TPimCommands::TDeleteOutcome TPimCommands::DeleteSelectedEvents(const QStringList &fileNames,
+                                                                const TConfirm &confirm)
 {
-    return DeleteSelected(FCalendarsDir, fileNames, TPimList::Events);
+    return DeleteSelected(FCalendarsDir, fileNames, TPimList::Events, confirm);
 }
 
-bool TPimCommands::DeleteSelectedTasks(const QStringList &fileNames)
+TPimCommands::TDeleteOutcome TPimCommands::DeleteSelectedTasks(const QStringList &fileNames,
+                                                               const TConfirm &confirm)
 {
-    return DeleteSelected(FCalendarsDir, fileNames, TPimList::Tasks);
+    return DeleteSelected(FCalendarsDir, fileNames, TPimList::Tasks, confirm);
 }
 
 TPimCommands::TExpiredScan TPimCommands::ScanExpired(const QStringList &files, TDateTime threshold) const
@@ -303,32 +310,39 @@ TPimCommands::TExpiredScan TPimCommands::ScanExpired(const QStringList &files, T
     return scan;
 }
 
-int TPimCommands::DeleteExpired(TCalendarList list, const QStringList &files, TDateTime threshold)
+QStringList TPimCommands::ExpiredScanWarnings(const TExpiredScan &scan)
 {
-    const TExpiredScan scan = ScanExpired(files, threshold);
+    QStringList warnings;
     if (!scan.FUnreadable.isEmpty())
-        FDialogs.Warning(Format(tr("日時を読めないファイルは削除の対象から外しました: %s"),
-                                {scan.FUnreadable.join(u", "_s)}));
+        warnings << Format(tr("日時を読めないファイルは削除の対象から外しました: %s"),
+                           {scan.FUnreadable.join(u", "_s)});
     if (!scan.FPartly.isEmpty())
-        FDialogs.Warning(Format(tr("経過していない予定も含むファイルは削除しませんでした: %s"),
-                                {scan.FPartly.join(u", "_s)}));
+        warnings << Format(tr("経過していない予定も含むファイルは削除しませんでした: %s"),
+                           {scan.FPartly.join(u", "_s)});
+    return warnings;
+}
+
+TPimCommands::TDeleteOutcome TPimCommands::DeleteExpired(TCalendarList list, const TExpiredScan &scan,
+                                                         const TConfirm &confirm)
+{
+    TDeleteOutcome outcome;
     const QStringList &names = scan.FExpired;
     if (names.isEmpty())
-        return 0;
+        return outcome;
     const int count = int(names.size());
     const QString question =
         list == TCalendarList::Events
             ? tr("%n 個のスケジュールが既に経過済みです。削除してもよろしいですか？", nullptr, count)
             : tr("%n 個のタスクが既に経過済みです。削除してもよろしいですか？", nullptr, count);
-    if (FDialogs.AskOkCancel(question) != TDialogAnswer::Ok)
-        return 0;
-    int deleted = 0;
+    if (!confirm(question))
+        return outcome;
+    outcome.FConfirmed = true;
     for (const QString &name : names) {
         QString why;
         if (DeleteFileForced(FCalendarsDir + name, &why))
-            ++deleted;
+            ++outcome.FDeleted;
         else
-            FDialogs.Warning(DeleteFailedText(FCalendarsDir + name, why));
+            outcome.FWarnings << DeleteFailedText(FCalendarsDir + name, why);
     }
-    return deleted;
+    return outcome;
 }

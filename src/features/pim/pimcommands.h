@@ -11,8 +11,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class IStatusLine;
-class IUserDialogs;
 class TLagugae;
 
 /// The three lists of these commands.
@@ -37,8 +38,19 @@ class TPimCommands
     Q_DECLARE_TR_FUNCTIONS(TPimCommands)
 
 public:
-    TPimCommands(const QString &contactsDir, const QString &calendarsDir, IUserDialogs &dialogs,
-                 IStatusLine *status, const TLagugae *messages);
+    TPimCommands(const QString &contactsDir, const QString &calendarsDir, IStatusLine *status,
+                 const TLagugae *messages);
+
+    /// Yes (or OK) to the question put to the user.
+    using TConfirm = std::function<bool(const QString &question)>;
+    /// What a deletion did; `FWarnings` are the messages for the user in the order they arose (nothing
+    /// selected, a file that could not be deleted with the system's reason).
+    struct TDeleteOutcome
+    {
+        bool FConfirmed = false; // the user agreed, and the files were deleted as far as they could be
+        int FDeleted = 0;
+        QStringList FWarnings;
+    };
 
     /// One row per card: a file holding several cards gives a row for each, all naming that file.
     QList<TContactRow> LoadContactList();
@@ -53,8 +65,9 @@ public:
     /// without blocks or one that cannot be read.
     int EntriesInFile(TPimList list, const QString &fileName) const;
     /// Before an editor opens a file holding several entries: says so (the editor shows and saves the
-    /// file's first entry) and asks whether to go on. True to go on; no question for a one-entry file.
-    bool ConfirmEditOfFile(TPimList list, const QString &fileName);
+    /// file's first entry) and asks `confirm` whether to go on. True to go on; no question for a
+    /// one-entry file.
+    bool ConfirmEditOfFile(TPimList list, const QString &fileName, const TConfirm &confirm) const;
 
     /// Writes the record into the file (new: contacts folder + full name + ".vcf") .
     /// Returns the path written; raises ESorvoError "ファイル名[ %s ]は使えません" for an unusable name.
@@ -67,12 +80,12 @@ public:
     /// New tasks go to the first free "tDue_n.ics".
     QString SaveTask(const QString &path, const TVTodoObj &record);
 
-    /// Asks about the first selected name (naming the files that hold several entries, which go whole),
-    /// deletes every one (read-only too). False when nothing was
-    /// selected or the user said No.
-    bool DeleteSelectedContacts(const QStringList &fileNames);
-    bool DeleteSelectedEvents(const QStringList &fileNames);
-    bool DeleteSelectedTasks(const QStringList &fileNames);
+    /// Asks `confirm` about the first selected name (naming the files that hold several entries, which
+    /// go whole), deletes every one (read-only too). Not confirmed when nothing was selected (with a
+    /// warning) or the user said No.
+    TDeleteOutcome DeleteSelectedContacts(const QStringList &fileNames, const TConfirm &confirm);
+    TDeleteOutcome DeleteSelectedEvents(const QStringList &fileNames, const TConfirm &confirm);
+    TDeleteOutcome DeleteSelectedTasks(const QStringList &fileNames, const TConfirm &confirm);
 
     /// The files (in display order, each once) judged whole at the threshold: a file is expired only
     /// when every entry in it has ended; entries without a start are judged like the others.
@@ -83,9 +96,11 @@ public:
         QStringList FUnreadable; // a date that cannot be read, or a file that cannot: kept
     };
     TExpiredScan ScanExpired(const QStringList &files, TDateTime threshold) const;
-    /// Scans, names the kept files in warnings, asks with the count (OK/Cancel) and deletes.
-    /// Returns the number deleted; a file that cannot be deleted is named with the system's reason.
-    int DeleteExpired(TCalendarList list, const QStringList &files, TDateTime threshold);
+    /// The warnings that name the files a scan kept, shown before the question.
+    static QStringList ExpiredScanWarnings(const TExpiredScan &scan);
+    /// Asks `confirm` (an OK/Cancel question) with the count of the scan's expired files and deletes
+    /// them; no question when there are none.
+    TDeleteOutcome DeleteExpired(TCalendarList list, const TExpiredScan &scan, const TConfirm &confirm);
 
     /// "DTSTART_n.ics" / "tDue_n.ics": the first name not taken, n from 0 in upper-case hexadecimal.
     QString FirstFreeEventFile(const QString &dtStart) const;
@@ -98,11 +113,11 @@ private:
     /// title, stored start, shown start, description, file of each row
     QList<TCalendarRow> LoadCalendarRows(bool tasks);
     QString FolderOf(TPimList list) const;
-    bool DeleteSelected(const QString &folder, const QStringList &fileNames, TPimList list);
+    TDeleteOutcome DeleteSelected(const QString &folder, const QStringList &fileNames, TPimList list,
+                                  const TConfirm &confirm);
     QString FirstFree(const QString &prefix, const QString &value) const;
     void Status(const QByteArray &key, const QString &fallback);
 
-    IUserDialogs &FDialogs;
     IStatusLine *FStatus;
     const TLagugae *FMessages;
 };

@@ -1,6 +1,5 @@
 #include "pim/pimeditors.h"
 
-#include "app/userdialogs.h"
 #include "pim/calendardates.h"
 
 #include <QCoreApplication>
@@ -148,15 +147,15 @@ TIpodVCF ContactFromEditorRows(const QList<TContactEditorRow> &rows, const TIpod
     return record;
 }
 
-bool EditContactRow(IUserDialogs &dialogs, TContactEditorRow &row)
+QString ContactRowEditTitle(const TContactEditorRow &row)
 {
-    QString value = row.FValue;
     //: Title of the input box; %1 is the contact field's caption
-    if (!dialogs.InputBox(QCoreApplication::translate("ContactEditor", "%1 の編集").arg(row.FCaption),
-                          QCoreApplication::translate("ContactEditor", "テキストを入力してください"), value))
-        return false;
-    row.FValue = value;
-    return true;
+    return QCoreApplication::translate("ContactEditor", "%1 の編集").arg(row.FCaption);
+}
+
+QString ContactRowEditPrompt()
+{
+    return QCoreApplication::translate("ContactEditor", "テキストを入力してください");
 }
 
 QString TCalendarMonth::YearMonthLabel() const

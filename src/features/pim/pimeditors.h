@@ -10,8 +10,6 @@
 #include <QList>
 #include <QString>
 
-class IUserDialogs;
-
 /// The record shown in the event editor's fields.
 struct TEventEditorValues
 {
@@ -55,8 +53,10 @@ QList<TContactEditorRow> ContactEditorRows(const TIpodVCF &record);
 TIpodVCF ContactFromEditorRows(const QList<TContactEditorRow> &rows, const TIpodVCF &original = {});
 /// The row of the full name, which becomes the card's file name.
 constexpr int kContactFullNameRow = 2;
-/// Edits one row's content in an input box titled caption + " の編集"; false when cancelled.
-bool EditContactRow(IUserDialogs &dialogs, TContactEditorRow &row);
+/// The title of the input box that edits one row's content: caption + " の編集".
+QString ContactRowEditTitle(const TContactEditorRow &row);
+/// The prompt of that input box.
+QString ContactRowEditPrompt();
 
 /// The month view's date: the grid, the three pickers and the "yyyy年MM月" label follow it.
 class TCalendarMonth

@@ -59,7 +59,7 @@ void TConfigForm::Confirm()
     proposed.FSaveFolder = FUi->Edit_NewsFolder->text();
     proposed.FTextDivide_MakeFolder = FUi->CheckBox_CopyDir->isChecked();
     try {
-        TNewsDownloader(proposed, FDialogs).DestinationFolder(u"/"_s);
+        TNewsDownloader(proposed).DestinationFolder(u"/"_s);
     } catch (const ESorvoError &e) {
         FUi->PageControl1->setCurrentWidget(FUi->TabSheet2);
         FUi->Edit_NewsFolder->setFocus();

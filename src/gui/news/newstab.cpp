@@ -1,6 +1,7 @@
 #include "gui/news/newstab.h"
 
 #include "app/settings.h"
+#include "app/userdialogs.h"
 #include "gui/news/editurlform.h"
 #include "platform/network.h"
 #include "session/newsservice.h"
@@ -110,7 +111,10 @@ void TNewsTab::DownloadNews()
 void TNewsTab::DeleteSite()
 {
     const int row = SelectedRow();
-    if (Model().DeleteSite(row, Dialogs())) {
+    const TNewsSiteModel::TDeleteResult result = Model().DeleteSite(row, ConfirmYesNo(Dialogs()));
+    if (!result.FWarning.isEmpty())
+        Dialogs().Warning(result.FWarning);
+    if (result.FRemoved) {
         Select(qMin(row, Model().Count() - 1));
         Session().NewsSitesEdited();
     }
@@ -118,6 +122,6 @@ void TNewsTab::DeleteSite()
 
 void TNewsTab::ResetSites()
 {
-    if (Model().ResetToDefaults(Dialogs()))
+    if (Model().ResetToDefaults(ConfirmYesNo(Dialogs())))
         Session().NewsSitesEdited();
 }

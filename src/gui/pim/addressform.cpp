@@ -72,9 +72,10 @@ void TAddressForm::EditSelectedContact()
     const QList<int> selected = FUi->DataListView->SelectedItems();
     if (selected.isEmpty())
         return;
-    TContactEditorRow row = FModel.Rows().at(selected.first());
-    if (EditContactRow(FDialogs, row))
-        FModel.SetRowValue(selected.first(), row.FValue);
+    const TContactEditorRow row = FModel.Rows().at(selected.first());
+    QString value = row.FValue;
+    if (FDialogs.InputBox(ContactRowEditTitle(row), ContactRowEditPrompt(), value))
+        FModel.SetRowValue(selected.first(), value);
 }
 
 void TAddressForm::accept()

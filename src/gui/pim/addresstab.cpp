@@ -1,5 +1,6 @@
 #include "gui/pim/addresstab.h"
 
+#include "app/userdialogs.h"
 #include "notes/textimport.h"
 #include "gui/pim/addressform.h"
 #include "gui/pim/pimtab.h"
@@ -74,7 +75,7 @@ void TAddressTab::EditSelectedContact()
 {
     const QList<int> selected = FUi->AddressListView->SelectedItems();
     const QString file = selected.isEmpty() ? QString() : FModel.FileOf(selected.first());
-    if (!Session().PimCommands().ConfirmEditOfFile(TPimList::Contacts, file))
+    if (!Session().PimCommands().ConfirmEditOfFile(TPimList::Contacts, file, ConfirmYesNo(Dialogs())))
         return;
     EditContact(file.isEmpty() ? QString() : Session().Player().FContactsDir + file);
 }

@@ -1,5 +1,6 @@
 #include "gui/pim/calendartab.h"
 #include "app/language.h"
+#include "app/userdialogs.h"
 
 #include "common/sorvoerror.h"
 #include "notes/textimport.h"
@@ -131,7 +132,7 @@ void TCalendarTab::EditSelectedEvent()
 {
     const QList<int> selected = FUi->CalendarListView->SelectedItems();
     const QString file = selected.isEmpty() ? QString() : FModel.FileOf(selected.first());
-    if (!Session().PimCommands().ConfirmEditOfFile(TPimList::Events, file))
+    if (!Session().PimCommands().ConfirmEditOfFile(TPimList::Events, file, ConfirmYesNo(Dialogs())))
         return;
     EditEvent(file.isEmpty() ? QString() : Session().Player().FCalendarsDir + file, 0);
 }

@@ -1,5 +1,6 @@
 #include "gui/pim/todotab.h"
 
+#include "app/userdialogs.h"
 #include "gui/pim/pimtab.h"
 #include "gui/pim/todoform.h"
 #include "session/playersession.h"
@@ -82,7 +83,7 @@ void TToDoTab::EditSelectedTask()
         return;
     }
     const QString file = FModel.FileOf(selected.first());
-    if (Session().PimCommands().ConfirmEditOfFile(TPimList::Tasks, file))
+    if (Session().PimCommands().ConfirmEditOfFile(TPimList::Tasks, file, ConfirmYesNo(Dialogs())))
         EditTask(Session().Player().FCalendarsDir + file, 0);
 }
 

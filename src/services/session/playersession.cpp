@@ -93,6 +93,14 @@ auto ThenReload(TCommand command, const std::function<void()> &reload)
         throw;
     }
 }
+
+/// Shows a deletion's warnings; true when the user agreed to it.
+bool Shown(IUserDialogs &dialogs, const TPimCommands::TDeleteOutcome &outcome)
+{
+    for (const QString &warning : outcome.FWarnings)
+        dialogs.Warning(warning);
+    return outcome.FConfirmed;
+}
 } // namespace
 
 TPlayerSession::TPlayerSession(IDriveTable &drives, IUserDialogs &dialogs, TKiruIPodINI *settings,
@@ -251,7 +259,7 @@ TNoteCommands TPlayerSession::NoteCommands()
 
 TPimCommands TPlayerSession::PimCommands()
 {
-    return TPimCommands(FPlayer.FContactsDir, FPlayer.FCalendarsDir, FDialogs, FStatus, &TLagugae::Shared());
+    return TPimCommands(FPlayer.FContactsDir, FPlayer.FCalendarsDir, FStatus, &TLagugae::Shared());
 }
 
 void TPlayerSession::LoadContacts()
@@ -312,28 +320,43 @@ QString TPlayerSession::SaveTask(const QString &path, const TVTodoObj &record)
 bool TPlayerSession::DeleteContacts(const QStringList &files)
 {
     AssertOwnThread(this);
-    return ThenReload([&] { return PimCommands().DeleteSelectedContacts(files); },
-                      [this] { LoadContacts(); });
+    return ThenReload(
+        [&] { return Shown(FDialogs, PimCommands().DeleteSelectedContacts(files, ConfirmYesNo(FDialogs))); },
+        [this] { LoadContacts(); });
 }
 
 bool TPlayerSession::DeleteEvents(const QStringList &files)
 {
     AssertOwnThread(this);
     // A file holding events and to-dos goes whole: both lists are read again.
-    return ThenReload([&] { return PimCommands().DeleteSelectedEvents(files); }, [this] { LoadCalendar(); });
+    return ThenReload(
+        [&] { return Shown(FDialogs, PimCommands().DeleteSelectedEvents(files, ConfirmYesNo(FDialogs))); },
+        [this] { LoadCalendar(); });
 }
 
 bool TPlayerSession::DeleteTasks(const QStringList &files)
 {
     AssertOwnThread(this);
-    return ThenReload([&] { return PimCommands().DeleteSelectedTasks(files); }, [this] { LoadCalendar(); });
+    return ThenReload(
+        [&] { return Shown(FDialogs, PimCommands().DeleteSelectedTasks(files, ConfirmYesNo(FDialogs))); },
+        [this] { LoadCalendar(); });
 }
 
 int TPlayerSession::DeleteExpired(TCalendarList list, const QStringList &files, TDateTime threshold)
 {
     AssertOwnThread(this);
-    return ThenReload([&] { return PimCommands().DeleteExpired(list, files, threshold); },
-                      [this] { LoadCalendar(); });
+    return ThenReload(
+        [&] {
+            TPimCommands commands = PimCommands();
+            const TPimCommands::TExpiredScan scan = commands.ScanExpired(files, threshold);
+            for (const QString &warning : TPimCommands::ExpiredScanWarnings(scan))
+                FDialogs.Warning(warning);
+            const TPimCommands::TDeleteOutcome outcome =
+                commands.DeleteExpired(list, scan, ConfirmOkCancel(FDialogs));
+            Shown(FDialogs, outcome);
+            return outcome.FDeleted;
+        },
+        [this] { LoadCalendar(); });
 }
 
 int TPlayerSession::Import(TTextImporter &importer, const QStringList &paths, TImportKind kind)
