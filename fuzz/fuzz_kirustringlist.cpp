@@ -1,5 +1,5 @@
 // Fuzz target: text files of any encoding into Shift-JIS lines, and ruby removal on the result.
-#include "common/kirustringlist.h"
+#include "platform/kirustringlist.h"
 #include "notes/memodivider.h"
 
 #include <cstddef>
