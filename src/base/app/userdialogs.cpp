@@ -141,12 +141,12 @@ void TConsoleDialogs::ShellOpen(const QString &target)
     PrintErr(target);
 }
 
-std::function<bool(const QString &question)> ConfirmYesNo(IUserDialogs &dialogs)
+TConfirm ConfirmYesNo(IUserDialogs &dialogs)
 {
     return [&dialogs](const QString &question) { return dialogs.AskYesNo(question) == TDialogAnswer::Yes; };
 }
 
-std::function<bool(const QString &question)> ConfirmOkCancel(IUserDialogs &dialogs)
+TConfirm ConfirmOkCancel(IUserDialogs &dialogs)
 {
     return [&dialogs](const QString &question) { return dialogs.AskOkCancel(question) == TDialogAnswer::Ok; };
 }

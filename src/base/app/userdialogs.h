@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/confirm.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QList>
@@ -76,9 +78,9 @@ public:
 
 /// A question put to the user as a predicate, for code below the window that only needs the answer:
 /// true when the user answers Yes.
-std::function<bool(const QString &question)> ConfirmYesNo(IUserDialogs &dialogs);
+TConfirm ConfirmYesNo(IUserDialogs &dialogs);
 /// As ConfirmYesNo, for an Ok/Cancel question: true when the user answers Ok.
-std::function<bool(const QString &question)> ConfirmOkCancel(IUserDialogs &dialogs);
+TConfirm ConfirmOkCancel(IUserDialogs &dialogs);
 
 /// Turns the "caption|pattern|caption|pattern" filter form into Qt's ";;"-separated one.
 QString FilterToQt(const QString &filter);

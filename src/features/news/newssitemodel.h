@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/confirm.h"
 #include "app/settings.h"
 #include "common/reportlistmodel.h"
 
@@ -53,8 +54,6 @@ public:
     /// Adds an unticked row that has never been updated; returns its index. Refuses (ESorvoError) a name
     /// the settings cannot hold.
     int AddSite(const QString &caption, const QString &address);
-    /// Yes to the question put to the user.
-    using TConfirm = std::function<bool(const QString &question)>;
     /// What DeleteSite did; `FWarning` is the message for the user when no row was selected.
     struct TDeleteResult
     {

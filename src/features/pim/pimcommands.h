@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/confirm.h"
 #include "common/datetime.h"
 #include "pim/calendardates.h"
 #include "pim/kiruvcal.h"
@@ -41,8 +42,6 @@ public:
     TPimCommands(const QString &contactsDir, const QString &calendarsDir, IStatusLine *status,
                  const TLagugae *messages);
 
-    /// Yes (or OK) to the question put to the user.
-    using TConfirm = std::function<bool(const QString &question)>;
     /// What a deletion did; `FWarnings` are the messages for the user in the order they arose (nothing
     /// selected, a file that could not be deleted with the system's reason).
     struct TDeleteOutcome

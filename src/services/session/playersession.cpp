@@ -1,10 +1,10 @@
 #include "session/playersession.h"
 
 #include "app/backgroundtask.h"
-#include "common/ownthread.h"
 #include "app/messages.h"
 #include "app/settings.h"
 #include "app/userdialogs.h"
+#include "common/ownthread.h"
 #include "music/musicfolderscan.h"
 #include "notes/textimport.h"
 #include "pim/pimcommands.h"
@@ -16,43 +16,24 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TRecognition RecognizePlayer(TKiruIPOD &locator, std::stop_token stop)
+namespace {
+/// Reads the song database (or scans the music folder) and the artwork database of a found player into
+/// `result`; the song reads end with EStopped once `stop` is asked.
+void ReadPlayer(const TKiruIPOD &locator, std::stop_token stop, TRecognition &result)
 {
-    TRecognition result;
-    try {
-        locator.SetStopToken(stop);
-        const bool found = locator.FindPlayer();
-        locator.SetStopToken({});
-        if (!found)
-            return result;
-    } catch (const EStopped &) {
-        locator.SetStopToken({});
-        locator.Clear();
-        result.FStopped = true;
-        return result;
-    } catch (...) {
-        locator.SetStopToken({});
-        throw;
-    }
     const TPlayerInfo &player = locator.Player();
     auto songs = std::make_shared<TITunesDBLoader>();
     songs->FOnProgress = locator.FOnProgress;
     songs->FStop = stop;
-    try {
-        if (QFileInfo(player.FSongDBFile).isFile()) {
-            songs->LoadFromFile(player.FSongDBFile);
-            songs->FRecordedPlays.LoadFromFile(
-                TPlayerPaths(player.FRoot).Resolve(u"iPod_Control/iTunes/Play Counts"_s));
-            songs->FRecordedPlays.ApplyTo(songs->FSongs);
-            if (!songs->FRecordedPlays.FWarning.isEmpty())
-                result.FWarnings.append(songs->FRecordedPlays.FWarning);
-        } else
-            ScanMusicFolder(*songs, player.FMusicDir, player.FRoot);
-    } catch (const EStopped &) {
-        locator.Clear();
-        result.FStopped = true;
-        return result;
-    }
+    if (QFileInfo(player.FSongDBFile).isFile()) {
+        songs->LoadFromFile(player.FSongDBFile);
+        songs->FRecordedPlays.LoadFromFile(
+            TPlayerPaths(player.FRoot).Resolve(u"iPod_Control/iTunes/Play Counts"_s));
+        songs->FRecordedPlays.ApplyTo(songs->FSongs);
+        if (!songs->FRecordedPlays.FWarning.isEmpty())
+            result.FWarnings.append(songs->FRecordedPlays.FWarning);
+    } else
+        ScanMusicFolder(*songs, player.FMusicDir, player.FRoot);
     songs->FOnProgress = nullptr;
     songs->FStop = {};
     auto artwork = std::make_shared<TArtworkDBLoader>();
@@ -65,6 +46,27 @@ TRecognition RecognizePlayer(TKiruIPOD &locator, std::stop_token stop)
     result.FPlayer = player;
     result.FSongs = std::move(songs);
     result.FArtwork = std::move(artwork);
+}
+} // namespace
+
+TRecognition RecognizePlayer(TKiruIPOD &locator, std::stop_token stop)
+{
+    // The locator keeps no token of a finished run: a later FindPlayer must not stop at once.
+    struct TTokenLent
+    {
+        TKiruIPOD &FLocator;
+        ~TTokenLent() { FLocator.SetStopToken({}); }
+    } lent{locator};
+    locator.SetStopToken(stop);
+    TRecognition result;
+    try {
+        if (locator.FindPlayer())
+            ReadPlayer(locator, stop, result);
+    } catch (const EStopped &) {
+        locator.Clear();
+        result = TRecognition();
+        result.FStopped = true;
+    }
     return result;
 }
 
@@ -81,8 +83,7 @@ std::shared_ptr<TArtworkDBLoader> ReadPhotoDatabase(const TPlayerInfo &player)
 namespace {
 /// Runs a command that changes files of a list and reads the list again afterwards, also when the
 /// command failed half way: what it wrote before the failure is on the player.
-template <typename TCommand>
-auto ThenReload(TCommand command, const std::function<void()> &reload)
+template <typename TCommand> auto ThenReload(TCommand command, const std::function<void()> &reload)
 {
     try {
         auto result = command();
@@ -105,10 +106,10 @@ bool Shown(IUserDialogs &dialogs, const TPimCommands::TDeleteOutcome &outcome)
 
 TPlayerSession::TPlayerSession(IDriveTable &drives, IUserDialogs &dialogs, TKiruIPodINI *settings,
                                const QString &modelFile, QObject *parent)
-    : QObject(parent), FDrives(drives), FDialogs(dialogs), FSettings(settings),
-      FLocator(drives, modelFile), FRecognition(new TBackgroundTask(this)),
-      FSongs(std::make_shared<TITunesDBLoader>()), FArtwork(std::make_shared<TArtworkDBLoader>()),
-      FPhotos(std::make_shared<TArtworkDBLoader>()), FNewsSites(new TNewsSiteModel(this))
+    : QObject(parent), FDrives(drives), FDialogs(dialogs), FSettings(settings), FLocator(drives, modelFile),
+      FRecognition(new TBackgroundTask(this)), FSongs(std::make_shared<TITunesDBLoader>()),
+      FArtwork(std::make_shared<TArtworkDBLoader>()), FPhotos(std::make_shared<TArtworkDBLoader>()),
+      FNewsSites(new TNewsSiteModel(this))
 {
     if (FSettings) {
         FLocator.UseDriveLock(*FSettings);
@@ -147,23 +148,24 @@ bool TPlayerSession::StartRecognition()
         emit recognitionProgress(position, total, message);
     });
     auto result = std::make_shared<TRecognition>();
-    FRecognition->Start([this, result, stop = FStop.get_token()] { *result = RecognizePlayer(FLocator, stop); },
-                        [this, result](std::exception_ptr error) {
-                            FLocator.SetOnProgress({});
-                            TRecognitionEnd end;
-                            end.FError = error;
-                            end.FStopped = result->FStopped;
-                            if (error || !result->FFound) {
-                                // A damaged database leaves no half-read player behind.
-                                FLocator.Clear();
-                            } else {
-                                end.FFound = true;
-                                end.FEndedEarly = result->FSongs->FEndedEarly;
-                                end.FSongs = result->FSongs->FSongs.Count();
-                                Adopt(std::move(*result));
-                            }
-                            emit recognitionEnded(end);
-                        });
+    FRecognition->Start(
+        [this, result, stop = FStop.get_token()] { *result = RecognizePlayer(FLocator, stop); },
+        [this, result](std::exception_ptr error) {
+            FLocator.SetOnProgress({});
+            TRecognitionEnd end;
+            end.FError = error;
+            end.FStopped = result->FStopped;
+            if (error || !result->FFound) {
+                // A damaged database leaves no half-read player behind.
+                FLocator.Clear();
+            } else {
+                end.FFound = true;
+                end.FEndedEarly = result->FSongs->FEndedEarly;
+                end.FSongs = result->FSongs->FSongs.Count();
+                Adopt(std::move(*result));
+            }
+            emit recognitionEnded(end);
+        });
     return true;
 }
 
@@ -363,10 +365,15 @@ int TPlayerSession::Import(TTextImporter &importer, const QStringList &paths, TI
 {
     AssertOwnThread(this);
     importer.SetDevice(FPlayer);
-    const std::function<void()> reload = kind == ikContact    ? std::function<void()>([this] { LoadContacts(); })
-                                         : kind == ikCalendar ? std::function<void()>([this] { LoadCalendar(); })
-                                                              : std::function<void()>([this] { LoadNotes(); });
-    return ThenReload([&] { return importer.ImportFiles(paths, kind); }, reload);
+    return ThenReload([&] { return importer.ImportFiles(paths, kind); },
+                      [this, kind] {
+                          if (kind == ikContact)
+                              LoadContacts();
+                          else if (kind == ikCalendar)
+                              LoadCalendar();
+                          else
+                              LoadNotes();
+                      });
 }
 
 void TPlayerSession::NewsSitesEdited()
