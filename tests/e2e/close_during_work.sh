@@ -12,7 +12,6 @@ make_player=$3
 source "$(dirname "$0")/session.sh"
 command -v python3 >/dev/null || { echo "python3 missing"; exit 77; }
 e2e_setup
-key() { xdotool key --clearmodifiers --window "$1" "$2"; sleep 0.3; }
 
 case $mode in
 scan)
@@ -39,24 +38,7 @@ copy)
     chmod +x "$work/bin/xdg-open"
     ;;
 news)
-    python3 - "$work/port" <<'PY' &
-import os, socket, sys
-server = socket.socket()
-server.bind(("127.0.0.1", 0))
-server.listen(8)
-with open(sys.argv[1] + ".tmp", "w") as f:
-    f.write(str(server.getsockname()[1]))
-os.rename(sys.argv[1] + ".tmp", sys.argv[1])
-held = []
-while True:
-    held.append(server.accept()[0])
-PY
-    server_pid=$!
-    trap 'kill "$server_pid" 2>/dev/null; cleanup' EXIT
-    for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.05; done
-    [ -s "$work/port" ] || fail "the test server did not start"
-    printf '[RSSURLData]\r\nCount=0\r\nNo.0=Slow site;http://127.0.0.1:%s/x.rdf;Not Updated;1;\r\n' "$(cat "$work/port")" \
-        >>"$work/Velmor.INI"
+    e2e_silent_news_site "Slow site"
     ;;
 *) fail "unknown mode $mode" ;;
 esac
@@ -69,20 +51,7 @@ case $mode in
 scan) sleep 0.5 ;; # the recognition starts as the window shows
 copy)
     sleep 1
-    key "$main" space
-    key "$main" F2
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '音楽ファイルの一覧取得' >/dev/null 2>&1 || break
-        sleep 0.1
-    done
-    key "$main" ctrl+a
-    key "$main" F9
-    settings=$(window '曲データの取り出し') || true
-    [ -n "$settings" ] || fail "the extraction settings window did not appear"
-    key "$settings" ctrl+a
-    xdotool type --delay 5 --window "$settings" "$work/out"
-    sleep 0.3
-    key "$settings" Return
+    e2e_extract_all_songs "$main" "$work/out"
     sleep 0.7
     ;;
 news)

@@ -14,29 +14,11 @@ printf '#!/bin/sh\nprintf "%%s" "$1" > "%s/opened"\n' "$work" > "$work/bin/xdg-o
 chmod +x "$work/bin/xdg-open"
 e2e_start
 
-key() { xdotool key --clearmodifiers --window "$1" "$2"; sleep 0.3; }
-
 main=$(window '^Sorvo') || true
 [ -n "$main" ] || fail "the main window did not appear"
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 sleep 1 # the recognition runs right after the window shows
-# The keyboard starts on the tab bar: a Space there presses the current tab's button, not "取り外し"
-# (which would eject the player, and the copy below would find none).
-key "$main" space
-key "$main" F2
-# The song list is loaded inside the progress window; wait until it has gone.
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '音楽ファイルの一覧取得' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-key "$main" ctrl+a
-key "$main" F9
-settings=$(window '曲データの取り出し') || true
-[ -n "$settings" ] || fail "the extraction settings window did not appear"
-key "$settings" ctrl+a
-xdotool type --delay 5 --window "$settings" "$work/out"
-sleep 0.3
-key "$settings" Return
+e2e_extract_all_songs "$main" "$work/out"
 
 # Every song of the player (not the videos) copied once, byte for byte.
 expected=$(find "$work/player/iPod_Control/Music" -type f -name '*.mp3' -exec md5sum {} + | cut -d' ' -f1 | sort)

@@ -11,26 +11,7 @@ source "$(dirname "$0")/session.sh"
 command -v python3 >/dev/null || { echo "python3 missing"; exit 77; }
 e2e_setup
 
-# The silent server picks a free port and writes it down once it listens.
-python3 - "$work/port" <<'EOF' &
-import socket, sys
-server = socket.socket()
-server.bind(("127.0.0.1", 0))
-server.listen(8)
-with open(sys.argv[1] + ".tmp", "w") as f:
-    f.write(str(server.getsockname()[1]))
-import os
-os.rename(sys.argv[1] + ".tmp", sys.argv[1])
-held = []
-while True:
-    held.append(server.accept()[0])
-EOF
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null; cleanup' EXIT
-for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.05; done
-[ -s "$work/port" ] || fail "the test server did not start"
-printf '[RSSURLData]\r\nCount=0\r\nNo.0=待ち;http://127.0.0.1:%s/x.rdf;Not Updated;1;\r\n' "$(cat "$work/port")" \
-    >>"$work/Velmor.INI"
+e2e_silent_news_site 待ち
 notes_before=$(find "$work/player/Notes" -type f | wc -l)
 e2e_start
 

@@ -45,3 +45,52 @@ e2e_start() {
 window() {
     timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1
 }
+
+key() { xdotool key --clearmodifiers --window "$1" "$2"; sleep 0.3; }
+
+# A news server that takes every connection and never answers; its port in "$work/port", and the
+# settings given one ticked site named NAME on it. Call after e2e_setup.
+e2e_silent_news_site() {
+    command -v python3 >/dev/null || { echo "python3 missing"; exit 77; }
+    python3 - "$work/port" <<'PY' &
+import os, socket, sys
+server = socket.socket()
+server.bind(("127.0.0.1", 0))
+server.listen(8)
+with open(sys.argv[1] + ".tmp", "w") as f:
+    f.write(str(server.getsockname()[1]))
+os.rename(sys.argv[1] + ".tmp", sys.argv[1])
+held = []
+while True:
+    held.append(server.accept()[0])
+PY
+    server_pid=$!
+    trap 'kill "$server_pid" 2>/dev/null; cleanup' EXIT
+    for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.05; done
+    [ -s "$work/port" ] || fail "the test server did not start"
+    printf '[RSSURLData]\r\nCount=0\r\nNo.0=%s;http://127.0.0.1:%s/x.rdf;Not Updated;1;\r\n' "$1" "$(cat "$work/port")" \
+        >>"$work/Velmor.INI"
+}
+
+# From the main window MAIN (focused, player recognised): the song tab, every song checked, the
+# extraction started into FOLDER from its settings window.
+e2e_extract_all_songs() {
+    local main=$1 folder=$2 settings
+    # The keyboard starts on the tab bar: a Space there presses the current tab's button, not "取り外し"
+    # (which would eject the player, and the copy would find none).
+    key "$main" space
+    key "$main" F2
+    # The song list is loaded inside the progress window; wait until it has gone.
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '音楽ファイルの一覧取得' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    key "$main" ctrl+a
+    key "$main" F9
+    settings=$(window '曲データの取り出し') || true
+    [ -n "$settings" ] || fail "the extraction settings window did not appear"
+    key "$settings" ctrl+a
+    xdotool type --delay 5 --window "$settings" "$folder"
+    sleep 0.3
+    key "$settings" Return
+}
